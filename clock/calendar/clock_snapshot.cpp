@@ -1,0 +1,76 @@
+#include "clock/calendar/clock_snapshot.h"
+
+#include <array>
+#include <ctime>
+
+#include "common/codepage.h"
+#include "common/text_format.h"
+#include "common/wrap.h"
+
+ClockSnapshot TakeClockSnapshot() {
+    const std::time_t now = std::time(nullptr);
+    tzset();  // localtime_r alone may keep a zone read before TZ or /etc/localtime changed
+    std::tm local{};
+    localtime_r(&now, &local);
+    return MakeClockSnapshot(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, local.tm_sec, local.tm_wday + 1);
+}
+
+ClockSnapshot MakeClockSnapshot(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                int32_t minute, int32_t second, int32_t weekday) {
+    ClockSnapshot s;
+    s.year = year;
+    s.month = month;
+    s.day = day;
+    s.hour = hour;
+    s.hour12 = hour % 12;
+    s.minute = minute;
+    s.second = second;
+    s.weekday = weekday;
+    s.daysInMonth = DaysInMonth(year, month);
+    s.monthPosition = MonthPosition(day, s.daysInMonth);
+    return s;
+}
+
+bool IsLeapYear(int32_t year) {
+    return year % 4 == 0;
+}
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+    switch (month) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 2:
+            return IsLeapYear(year) ? 29 : 28;
+        default:
+            return 30;
+    }
+}
+
+int32_t MonthPosition(int32_t day, int32_t daysInMonth) {
+    return WrapDiv(WrapMul(day, 300), daysInMonth);
+}
+
+std::string FormatTimeText(const ClockSnapshot& snapshot) {
+    static const std::string format = Cp932("%2d時 %2d分 %2d秒");
+    return FormatText(format, {snapshot.hour, snapshot.minute, snapshot.second});
+}
+
+std::string FormatDateText(const ClockSnapshot& snapshot) {
+    static const std::string format = Cp932("%4d年 %2d月 %2d日");
+    return FormatText(format, {snapshot.year, snapshot.month, snapshot.day});
+}
+
+std::string WeekdayName(int32_t weekday) {
+    static const std::array<std::string, 7> names = {
+        Cp932("日曜日"), Cp932("月曜日"), Cp932("火曜日"), Cp932("水曜日"),
+        Cp932("木曜日"), Cp932("金曜日"), Cp932("土曜日"),
+    };
+    return weekday >= 1 && weekday <= 7 ? names[static_cast<size_t>(weekday - 1)] : std::string();
+}

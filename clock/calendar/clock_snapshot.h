@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One reading of the local time, with what the face derives from it.
+struct ClockSnapshot {
+    int32_t year = 0;
+    int32_t month = 0;   // 1 = January
+    int32_t day = 0;     // 1 ... 31
+    int32_t hour = 0;    // 0 ... 23
+    int32_t hour12 = 0;  // hour % 12, for the hour hand
+    int32_t minute = 0;
+    int32_t second = 0;
+    int32_t weekday = 0;  // 1 = Sunday ... 7 = Saturday
+    int32_t daysInMonth = 0;
+    int32_t monthPosition = 0;  // day × 300 / daysInMonth: 9 ... 300 in a real month
+};
+
+// Reads the clock once and converts it with the time zone in force right now,
+// so a change of zone or of daylight saving shows at the next snapshot.
+ClockSnapshot TakeClockSnapshot();
+
+ClockSnapshot MakeClockSnapshot(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                int32_t minute, int32_t second, int32_t weekday);
+
+// Every year divisible by 4 is a leap year; there is no century rule.
+bool IsLeapYear(int32_t year);
+
+// 31, 29/28 for February, and 30 for every other value, 0 and 13 included.
+int32_t DaysInMonth(int32_t year, int32_t month);
+
+// day × 300 / daysInMonth in wrapping 32-bit integers, truncated; daysInMonth
+// is a month length (never 0).
+int32_t MonthPosition(int32_t day, int32_t daysInMonth);
+
+// "%2d時 %2d分 %2d秒" from hour (0 to 23), minute and second, in CP932.
+std::string FormatTimeText(const ClockSnapshot& snapshot);
+
+// "%4d年 %2d月 %2d日", in CP932.
+std::string FormatDateText(const ClockSnapshot& snapshot);
+
+// "日曜日" for 1 ... "土曜日" for 7, in CP932; empty for any other value.
+std::string WeekdayName(int32_t weekday);
