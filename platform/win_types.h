@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// The plain value types of the Windows interfaces that the programs are written
+// against, with the same meanings.
+using BOOL = int;
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+using UINT = unsigned int;
+using UINT_PTR = uintptr_t;
+using BYTE = uint8_t;
+using DWORD = uint32_t;
+
+// 0x00BBGGRR: red in the low byte.
+using COLORREF = uint32_t;
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);
+}
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>(c >> 16 & 0xFF);
+}
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+};
+
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
