@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/gdi.h"
+
+// The off-screen drawing surface of the paint pass: a memory DC with the given
+// bitmap selected. Without a bitmap (the buffer could not be created) it draws
+// on a shared 1 × 1 monochrome bitmap instead, which lives until the program
+// ends. The previous bitmap goes back before the DC is deleted.
+class CMemoryDC : public CDC {
+  public:
+    explicit CMemoryDC(HBITMAP bitmap);
+    ~CMemoryDC() override;
+
+  private:
+    HGDIOBJ previousBitmap_;
+};

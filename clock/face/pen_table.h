@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "platform/gdi.h"
+
+enum class PenRole { YellowHand, GreenHand, Dial, Thick, Dotted, Thin };
+
+// The 24 pens of one paint pass, created in the fixed order of the pen table
+// and destroyed with the table, last created first.
+class PenTable {
+  public:
+    explicit PenTable(COLORREF dialColor);
+
+    // `item` is 1 to 7 for the item pens (thick, dotted, thin) and unused for
+    // the others.
+    CPen& Pen(PenRole role, int item = 0);
+
+  private:
+    std::array<CPen, 24> pens_;
+};
