@@ -11,6 +11,15 @@ using UINT = unsigned int;
 using UINT_PTR = uintptr_t;
 using BYTE = uint8_t;
 using DWORD = uint32_t;
+using INT_PTR = intptr_t;
+
+// A window is known by its CWnd object; a null handle is no window.
+class CWnd;
+using HWND = CWnd*;
+
+// Results of message boxes and dialogs.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 // 0x00BBGGRR: red in the low byte.
 using COLORREF = uint32_t;
