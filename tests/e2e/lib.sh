@@ -1,0 +1,180 @@
+# End-to-end test helpers: real programs on a private Xvfb display with a
+# window manager, driven and read as a user would. Source it from a bash test
+# script; everything it starts is stopped, and its folder removed, on exit.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start_display                       # Xvfb 1024x768 + openbox; exports DISPLAY
+#   cd "$E2E_DIR"                           # a fresh folder for the test's files
+#   e2e_spawn prog args...                  # runs in the background; pid in E2E_LAST_PID
+#   win=$(e2e_wait_window '^title$')        # polls (10 s) for a visible window by name
+#   e2e_title "$win"                        # its _NET_WM_NAME, UTF-8
+#   e2e_click_in "$win" 20 30 3             # right click at (20, 30) of its client area
+#   e2e_key Escape                          # keys to the focused window (xdotool names)
+#   e2e_screenshot shot.png                 # the whole screen as seen
+#   e2e_pixel shot.png 100 200              # prints "r,g,b"
+#   e2e_wait_gone "$win"; e2e_wait_exit "$pid"
+#   e2e_check "what should hold" test-command args...   # counts failures, goes on
+#   e2e_done                                # exit status: 0 when every check held
+#
+# Waits poll and give up after E2E_TIMEOUT seconds (default 10). With
+# E2E_KEEP=1 the folder (screenshots included) is kept and its path printed.
+
+set -uo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+E2E_FAILURES=0
+E2E_PIDS=()
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-e2e-XXXXXX")
+export XDG_RUNTIME_DIR="$E2E_DIR/.runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# xprop prints names in the locale's code set.
+export LC_ALL=C.UTF-8
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_cleanup() {
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null
+    done
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        wait "${E2E_PIDS[i]}" 2>/dev/null
+    done
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        e2e_log "kept $E2E_DIR"
+    else
+        rm -rf "$E2E_DIR"
+    fi
+}
+trap e2e_cleanup EXIT
+
+# Polls `command args...` every 0.1 s until it succeeds; fails after
+# E2E_TIMEOUT seconds.
+e2e_poll() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+e2e_spawn() {
+    "$@" &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+e2e_start_display() {
+    local displayFile="$E2E_DIR/.display"
+    : >"$displayFile"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" 2>"$E2E_DIR/.xvfb.log" &
+    E2E_PIDS+=("$!")
+    if ! e2e_poll test -s "$displayFile"; then
+        e2e_log "Xvfb did not start"
+        cat "$E2E_DIR/.xvfb.log" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(head -n1 "$displayFile")"
+    openbox --sm-disable >"$E2E_DIR/.openbox.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    if ! e2e_poll e2e_wm_running; then
+        e2e_log "openbox did not start"
+        exit 1
+    fi
+}
+
+e2e_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Prints the id of the first visible window whose name matches the extended
+# regular expression; fails when none shows within E2E_TIMEOUT seconds.
+e2e_wait_window() {
+    local found=""
+    e2e_find_window() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$found" ]; }
+    if ! e2e_poll e2e_find_window "$1"; then
+        e2e_log "no window named /$1/"
+        return 1
+    fi
+    echo "$found"
+}
+
+e2e_window_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+
+# Succeeds when no visible window matches the name within E2E_TIMEOUT seconds.
+e2e_wait_no_window() {
+    e2e_window_hidden() { ! e2e_window_shown "$1"; }
+    e2e_poll e2e_window_hidden "$1"
+}
+
+e2e_wait_gone() {
+    e2e_window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+    e2e_poll e2e_window_gone "$1"
+}
+
+e2e_wait_exit() {
+    e2e_process_gone() { ! kill -0 "$1" 2>/dev/null; }
+    e2e_poll e2e_process_gone "$1"
+}
+
+e2e_alive() { kill -0 "$1" 2>/dev/null; }
+
+# The window's name as the window manager shows it: _NET_WM_NAME, else WM_NAME.
+e2e_title() {
+    xprop -id "$1" _NET_WM_NAME WM_NAME | sed -n 's/^[_A-Z]*NAME([_A-Z0-9]*) = "\(.*\)"$/\1/p' | head -n1
+}
+
+# Prints a 32-bit CARDINAL property of the window, in decimal; empty if unset.
+e2e_cardinal() {
+    xprop -id "$1" "$2" | sed -n 's/^.*(CARDINAL) = \([0-9]*\)$/\1/p'
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window's client area on the screen.
+e2e_geometry() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_click_at() {
+    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+}
+
+# Clicks at (x, y) of the window's client area, with button $4 (default 1).
+e2e_click_in() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$1")
+    e2e_click_at $((x + $2)) $((y + $3)) "${4:-1}"
+}
+
+e2e_key() { xdotool key --clearmodifiers "$@"; }
+e2e_type() { xdotool type --clearmodifiers --delay 20 "$1"; }
+e2e_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
+
+e2e_screenshot() { import -window root "$1"; }
+
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Counts the pixels of colour "r,g,b" in the rectangle (x, y, width, height).
+e2e_count_color() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($6)" -fill white \
+        -opaque "rgb($6)" -format '%[fx:round(mean*w*h)]' info:
+}
+
+e2e_check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok - $what"
+    else
+        echo "not ok - $what"
+        E2E_FAILURES=$((E2E_FAILURES + 1))
+    fi
+}
+
+e2e_done() {
+    [ "$E2E_FAILURES" -eq 0 ] || e2e_log "$E2E_FAILURES check(s) failed"
+    exit $((E2E_FAILURES > 0))
+}
