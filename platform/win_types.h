@@ -13,6 +13,10 @@ using BYTE = uint8_t;
 using DWORD = uint32_t;
 using INT_PTR = intptr_t;
 
+// The program's module; null is this program.
+struct ModuleHandle;
+using HINSTANCE = ModuleHandle*;
+
 // A window is known by its CWnd object; a null handle is no window.
 class CWnd;
 using HWND = CWnd*;

@@ -1,23 +1,22 @@
 #include "platform/wnd.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
+#include <QWindow>
 
 #include <map>
 
+#include "platform/gdi.h"
+#include "platform/paint_dc.h"
 #include "platform/qt_text.h"
 #include "platform/win_app.h"
+#include "platform/wnd_class_internal.h"
+#include "platform/wnd_state.h"
 #include "platform/wnd_timer.h"
 #include "platform/wnd_widget.h"
-
-class WndState {
-  public:
-    QPointer<QWidget> widget;
-    std::map<UINT_PTR, QPointer<WndTimer>> timers;
-    bool layered = false;
-};
 
 CWnd::CWnd() : state_(std::make_unique<WndState>()) {}
 
@@ -30,9 +29,19 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
                     void* /*nIDorHMenu*/, void* lpParam) {
     if (state_->widget) return FALSE;
     auto* widget = new WndWidget<QWidget>(*this);
+    // Erasing and painting are the handlers' business, down to every pixel.
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    widget->setAttribute(Qt::WA_NoSystemBackground);
     widget->setWindowTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
+    if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
+        if (wndClass->icon) widget->setWindowIcon(wndClass->icon->icon);
+        state_->erasesBackground = wndClass->erasesBackground;
+    }
+    // The size given is the outer size; the frame's share is known only once
+    // the window manager has framed the window (see AdjustToOuterSize).
     widget->move(x, y);
     widget->resize(nWidth, nHeight);
+    state_->pendingOuterSize = QSize(nWidth, nHeight);
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     widget->winId();
@@ -113,9 +122,17 @@ void CWnd::GetClientRect(CRect* lpRect) const {
     *lpRect = widget ? CRect{0, 0, widget->width(), widget->height()} : CRect{};
 }
 
-BOOL CWnd::SetLayeredWindowAttributes(COLORREF /*crKey*/, BYTE bAlpha, DWORD dwFlags) {
+BOOL CWnd::SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags) {
     QWidget* widget = state_->widget;
     if (!widget || !state_->layered) return FALSE;
+    // The key takes shape at the next paint (CPaintDC).
+    state_->colorKeyed = (dwFlags & LWA_COLORKEY) != 0;
+    state_->colorKey = qRgb(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey));
+    if (state_->colorKeyed) {
+        widget->update();
+    } else if (QWindow* window = widget->windowHandle()) {
+        window->setMask(QRegion());
+    }
     if (dwFlags & LWA_ALPHA) {
         // Qt writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
         // window starts opaque; passing through another value makes an opaque
@@ -126,12 +143,32 @@ BOOL CWnd::SetLayeredWindowAttributes(COLORREF /*crKey*/, BYTE bAlpha, DWORD dwF
     return TRUE;
 }
 
+HICON CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon*/) {
+    const HICON previous = state_->icon;
+    state_->icon = hIcon;
+    if (state_->widget) state_->widget->setWindowIcon(hIcon ? hIcon->icon : QIcon());
+    return previous;
+}
+
 HWND CWnd::GetSafeHwnd() const {
     return state_->widget ? const_cast<CWnd*>(this) : nullptr;
 }
 
 int CWnd::OnCreate(CREATESTRUCT* /*lpCreateStruct*/) {
     return 0;
+}
+
+void CWnd::OnPaint() {
+    CPaintDC dc(this);
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC* pDC) {
+    if (!state_->erasesBackground) return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    pDC->FillSolidRect(client, RGB(window.red(), window.green(), window.blue()));
+    return TRUE;
 }
 
 void CWnd::OnTimer(UINT_PTR /*nIDEvent*/) {}
@@ -154,10 +191,24 @@ UINT KeyFlags(const QMouseEvent& event) {
     return flags;
 }
 
+// Makes the outer size the one asked for at creation, once the window
+// manager's frame is known.
+void AdjustToOuterSize(QWidget& widget, WndState& state) {
+    if (state.pendingOuterSize.isEmpty() || !widget.windowHandle()) return;
+    const QMargins frame = widget.windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    widget.resize(state.pendingOuterSize.shrunkBy(frame));
+    state.pendingOuterSize = QSize();
+}
+
 }  // namespace
 
 bool WndEvents::Dispatch(CWnd& wnd, QEvent* event) {
     switch (event->type()) {
+        case QEvent::Paint:
+            wnd.OnPaint();
+            if (QWidget* widget = wnd.state_->widget) AdjustToOuterSize(*widget, *wnd.state_);
+            return true;
         case QEvent::Close:
             // Closing is the handler's decision: by default it destroys the window.
             event->ignore();

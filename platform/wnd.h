@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "platform/win_types.h"
+#include "platform/wnd_class.h"
 
+class CDC;
+class CPaintDC;
 class QWidget;
 class WndEvents;
 class WndState;
@@ -66,6 +69,7 @@ class CWnd {
     // Returns nIDEvent, or 0 without a window.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     // Marks the rectangle (the whole client area for null) for repainting.
+    // Every paint on this layer erases first, as the programs always ask.
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
     // The title, in CP932.
     void SetWindowText(const char* lpszString);
@@ -74,12 +78,20 @@ class CWnd {
     // Opacity (LWA_ALPHA) and a colour whose pixels are see-through and let
     // clicks through (LWA_COLORKEY). Only for windows created WS_EX_LAYERED.
     BOOL SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags);
+    // The window's icon (both sizes are taken from the one icon); returns the
+    // icon set before.
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     // This window while it exists, else null.
     HWND GetSafeHwnd() const;
 
   protected:
     // Default: 0, creation goes on.
     virtual int OnCreate(CREATESTRUCT* lpCreateStruct);
+    // Default: a CPaintDC and nothing drawn, so only the background shows.
+    virtual void OnPaint();
+    // Sent by CPaintDC before anything is painted. Default: fills the client
+    // area with the class background and returns TRUE.
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
     // Default: nothing.
     virtual void OnTimer(UINT_PTR nIDEvent);
     // Default: DestroyWindow.
@@ -92,6 +104,7 @@ class CWnd {
     void AttachWidget(QWidget* widget);
 
   private:
+    friend class CPaintDC;
     friend class WndEvents;
     friend QWidget* WidgetOf(HWND hWnd);
     std::unique_ptr<WndState> state_;
