@@ -22,16 +22,21 @@ class TestApp : public CWinApp {
     std::function<BOOL(CWinApp&)> init_;
 };
 
-void PollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, QDeadlineTimer deadline) {
+void PollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, const QWidget* over,
+                  QDeadlineTimer deadline) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
+    if (modal && modal != over && modal->isVisible()) {
         (*act)(*modal);
     } else if (!deadline.hasExpired()) {
-        QTimer::singleShot(10, [act, deadline] { PollForModal(act, deadline); });
+        QTimer::singleShot(10, [act, over, deadline] { PollForModal(act, over, deadline); });
     }
 }
 
 }  // namespace
+
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 int RunTestApp(std::function<BOOL(CWinApp&)> initInstance) {
     TestApp app(std::move(initInstance));
@@ -40,7 +45,7 @@ int RunTestApp(std::function<BOOL(CWinApp&)> initInstance) {
     return AfxWinMain(1, argv);
 }
 
-void WhenModalOpens(std::function<void(QWidget&)> act) {
-    PollForModal(std::make_shared<std::function<void(QWidget&)>>(std::move(act)),
+void WhenModalOpens(std::function<void(QWidget&)> act, const QWidget* over) {
+    PollForModal(std::make_shared<std::function<void(QWidget&)>>(std::move(act)), over,
                  QDeadlineTimer(5000));
 }

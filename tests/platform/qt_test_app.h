@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <ostream>
 
 #include "platform/win_app.h"
 #include "platform/win_types.h"
 
 class QWidget;
+
+// Qt texts in test failures, as UTF-8.
+void PrintTo(const QString& text, std::ostream* os);
 
 // RunTestApp's result when the message loop was still running after ten seconds.
 inline constexpr int kHungExitCode = 99;
@@ -15,6 +21,6 @@ inline constexpr int kHungExitCode = 99;
 // result.
 int RunTestApp(std::function<BOOL(CWinApp&)> initInstance);
 
-// Once a modal window (a message box, a chooser) is open, hands it to `act`;
-// gives up after five seconds.
-void WhenModalOpens(std::function<void(QWidget&)> act);
+// Once a modal window (a message box, a chooser) other than `over` is open,
+// hands it to `act`; gives up after five seconds.
+void WhenModalOpens(std::function<void(QWidget&)> act, const QWidget* over = nullptr);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/win_app.h"
+
+// The clock program: one window, shown and painted at once.
+class CClockApp : public CWinApp {
+  public:
+    BOOL InitInstance() override;
+};

@@ -1,0 +1,4 @@
+#include "clock/window/clock_state.h"
+
+ScheduleItem firstItem;
+std::string titleText;

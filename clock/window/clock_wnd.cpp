@@ -1,0 +1,94 @@
+#include "clock/window/clock_wnd.h"
+
+#include "clock/calendar/clock_snapshot.h"
+#include "clock/face/paint_pass.h"
+#include "clock/files/schedule_file.h"
+#include "clock/window/clock_state.h"
+#include "clock/window/open_settings_file.h"
+#include "clock/window/title_text.h"
+#include "common/codepage.h"
+#include "common/color_settings.h"
+#include "platform/message_box.h"
+#include "platform/paint_dc.h"
+
+namespace {
+
+constexpr UINT_PTR kRepaintTimer = 1;
+constexpr UINT_PTR kTitleTimer = 2;
+constexpr int kApplicationIcon = 100;
+
+}  // namespace
+
+BOOL CClockWnd::CreateClockWindow() {
+    const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(kApplicationIcon));
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    const char* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow,
+                                                reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
+    return CreateEx(WS_EX_LAYERED, className,
+                    Cp932("OrbanelVesko １０分毎にタイトルバーを書き直しています").c_str(),
+                    WS_OVERLAPPEDWINDOW, 150, 100, 300, 440, nullptr, nullptr);
+}
+
+int CClockWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
+    if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    SetTimer(kRepaintTimer, 1000);
+    SetTimer(kTitleTimer, 600000);
+
+    ColorSettings settings;
+    settings.mode = 0;
+    settings.transparency = 100;
+    BYTE opacity = 255;
+    if (ReadColorSettings(settings)) opacity = LayeredAlpha(settings);
+
+    SetLayeredWindowAttributes(RGB(255, 255, 255), opacity,
+                               IsSkeleton(settings) ? LWA_COLORKEY | LWA_ALPHA : LWA_ALPHA);
+    return 0;
+}
+
+void CClockWnd::OnPaint() {
+    CPaintDC dc(this);
+    const ClockSnapshot snapshot = TakeClockSnapshot();
+    CRect client;
+    GetClientRect(&client);
+    PaintClockFace(dc, client, snapshot, firstItem);
+}
+
+void CClockWnd::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kTitleTimer) {
+        UpdateTitleText();
+        SetWindowText(titleText.c_str());
+    }
+    if (nIDEvent == kRepaintTimer) InvalidateRect(nullptr, TRUE);
+    CWnd::OnTimer(nIDEvent);
+}
+
+BOOL CClockWnd::OnEraseBkgnd(CDC* /*pDC*/) {
+    // The paint pass covers every pixel; erasing first would only flicker.
+    return FALSE;
+}
+
+void CClockWnd::UpdateTitleText() {
+    const ClockSnapshot today = TakeClockSnapshot();
+    ReadFirstScheduleItem(firstItem);
+    titleText = FormatTitleText(firstItem, today);
+}
+
+void CClockWnd::OnClose() {
+    const std::string text =
+        Cp932("OrbanelVeskoを終了しますか？（設定ファイルの呼び出しは黄針の上で右クリック）");
+    const std::string caption = Cp932("終了確認");
+    if (MessageBoxA(GetSafeHwnd(), text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) ==
+        IDOK) {
+        CWnd::OnClose();
+    }
+}
+
+void CClockWnd::OnRButtonDown(UINT nFlags, CPoint point) {
+    const std::string text = Cp932("OrbanelVeskoの設定ファイルを開きます");
+    const std::string caption = Cp932("確認");
+    if (MessageBoxA(GetSafeHwnd(), text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) ==
+        IDOK) {
+        OpenSettingsFile(this);
+    }
+    CWnd::OnRButtonDown(nFlags, point);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/wnd.h"
+
+// The clock's one window: a layered window, mist or skeleton, repainted every
+// second and retitled every ten minutes; a close asks first, a right click
+// opens a file of the user's choice.
+class CClockWnd : public CWnd {
+  public:
+    // Creates the window in its class, hidden, at (150, 100), 300 × 440 outside.
+    BOOL CreateClockWindow();
+    // Rereads item 1 and sets titleText for the current date.
+    void UpdateTitleText();
+
+  protected:
+    int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+    void OnPaint() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    void OnClose() override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+};

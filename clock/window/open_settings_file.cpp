@@ -1,0 +1,42 @@
+#include "clock/window/open_settings_file.h"
+
+#include <string>
+
+#include "common/codepage.h"
+#include "platform/message_box.h"
+#include "platform/open_file_name.h"
+#include "platform/shell_execute.h"
+
+namespace {
+
+// The last chosen file, for the whole run. Not limited to 260 bytes: cutting
+// a long path would open another file.
+std::string chosenFilePath;
+
+constexpr char kFilter[] =
+    "Excel files(*.xls)\0*.xls\0"
+    "Execute files(*.exe)\0*.exe\0"
+    "All files(*.*)\0*.*\0";
+
+}  // namespace
+
+void OpenSettingsFile(CWnd* owner) {
+    const std::string title = Cp932("OrbanelVeskoの設定したいファイルを選択して下さい");
+    OPENFILENAMEA ofn;
+    ofn.lStructSize = sizeof(OPENFILENAMEA);
+    ofn.hwndOwner = owner->GetSafeHwnd();
+    ofn.lpstrFilter = kFilter;
+    ofn.nFilterIndex = 0;
+    ofn.lpstrFile = &chosenFilePath;
+    ofn.lpstrTitle = title.c_str();
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    ofn.lpstrDefExt = "xls";
+    if (!GetOpenFileNameA(&ofn)) return;
+
+    const HINSTANCE result = ShellExecuteA(owner->GetSafeHwnd(), nullptr, chosenFilePath.c_str(),
+                                           nullptr, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(result) <= 32) {
+        MessageBoxA(owner->GetSafeHwnd(), Cp932("実行に失敗しました").c_str(),
+                    Cp932("失敗").c_str(), MB_OK);
+    }
+}
