@@ -14,7 +14,7 @@ e2e_check "the client area is 200 x 200" test "$w x $h" = "200 x 200"
 
 e2e_screenshot "$E2E_DIR/shot.png"
 e2e_check "a screenshot shows the background colour" \
-    test "$(e2e_pixel "$E2E_DIR/shot.png" $((x + 3)) $((y + 3)))" = "51,102,204"
+    test "$(e2e_pixel "$E2E_DIR/shot.png" $((x + 100)) $((y + 10)))" = "51,102,204"
 e2e_check "the logo is drawn in black" test "$(e2e_count_color "$E2E_DIR/shot.png" "$x" "$y" 200 200 0,0,0)" -gt 1000
 
 e2e_click_in "$win" 100 100

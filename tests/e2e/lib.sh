@@ -129,11 +129,12 @@ e2e_cardinal() {
     xprop -id "$1" "$2" | sed -n 's/^.*(CARDINAL) = \([0-9]*\)$/\1/p'
 }
 
-# Prints "X Y WIDTH HEIGHT" of the window's client area on the screen.
+# Prints "X Y WIDTH HEIGHT" of the window's client area on the screen. (Under a
+# window manager that frames windows, xdotool's getwindowgeometry adds the
+# frame's offset twice; xwininfo's absolute corner is the client area's.)
 e2e_geometry() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
 e2e_click_at() {
