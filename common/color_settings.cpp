@@ -66,6 +66,14 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The reason in English whatever the locale: the colour tool shows it inside
+// its own CP932 text, into which a translated message (UTF-8 on a Japanese
+// desktop) would come out garbled.
+std::string Reason(int error) {
+    const char* description = strerrordesc_np(error);
+    return description ? description : "Unknown error " + std::to_string(error);
+}
+
 // A new file gets the permissions that the old one had, or the usual ones.
 mode_t FileMode() {
     struct stat old;
@@ -108,7 +116,7 @@ bool WriteColorSettings(const ColorSettings& settings, std::string& error) {
     std::string tempName = std::string(kColorSettingsFileName) + ".XXXXXX";
     int fd = mkstemp(tempName.data());
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = Reason(errno);
         return false;
     }
     bool ok = fchmod(fd, FileMode()) == 0 && WriteAll(fd, FileContents(settings)) && fsync(fd) == 0;
@@ -123,6 +131,6 @@ bool WriteColorSettings(const ColorSettings& settings, std::string& error) {
     }
     if (ok) return true;
     unlink(tempName.c_str());
-    error = std::strerror(reason);
+    error = Reason(reason);
     return false;
 }

@@ -31,5 +31,5 @@ bool ReadColorSettings(ColorSettings& settings);
 // Replaces the file in the working folder with the five values and the ten
 // instruction lines, 15 lines ending in CR LF. The new file is written beside
 // the old one and renamed over it, so the old file stays whole when anything
-// fails; then it returns false with the reason in `error`.
+// fails; then it returns false with the reason, in English, in `error`.
 bool WriteColorSettings(const ColorSettings& settings, std::string& error);
