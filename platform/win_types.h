@@ -12,6 +12,7 @@ using UINT_PTR = uintptr_t;
 using BYTE = uint8_t;
 using DWORD = uint32_t;
 using INT_PTR = intptr_t;
+using LPARAM = intptr_t;
 
 // The program's module; null is this program.
 struct ModuleHandle;

@@ -1,0 +1,5 @@
+#pragma once
+
+// The program's name: its executable's file name without the extension, in
+// CP932. The caption of the message boxes that have none of their own.
+const char* AfxGetAppName();
