@@ -77,7 +77,7 @@ e2e_start_display() {
     export DISPLAY=":$(head -n1 "$displayFile")"
     openbox --sm-disable >"$E2E_DIR/.openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    if ! e2e_poll e2e_wm_running; then
+    if ! e2e_poll e2e_wm_running || ! e2e_poll e2e_wm_manages; then
         e2e_log "openbox did not start"
         exit 1
     fi
@@ -85,6 +85,22 @@ e2e_start_display() {
 
 e2e_wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Openbox announces itself a moment before it handles map requests, and a
+# window mapped in between is never shown. A probe window that it shows within
+# a second proves it ready; one that it missed is replaced by the next try.
+e2e_wm_manages() {
+    local probe i shown=1
+    xlogo -name orbanel-wm-probe -geometry 8x8+0+0 2>/dev/null &
+    probe=$!
+    for ((i = 0; i < 20; i++)); do
+        xdotool search --onlyvisible --classname '^orbanel-wm-probe$' >/dev/null 2>&1 && shown=0 && break
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    return $shown
 }
 
 # Prints the id of the first visible window whose name matches the extended
