@@ -27,11 +27,9 @@ bool DialogWidget::event(QEvent* event) {
     return WndWidget<QDialog>::event(event);
 }
 
+// Escape and Enter are the dialog's whatever the modifiers; QDialog's own
+// handling of them would end the dialog without its handlers.
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
     switch (event->key()) {
         case Qt::Key_Escape:
             dialog_.OnCommand(IDCANCEL);
@@ -45,7 +43,7 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
             }
             return;
         default:
-            QDialog::keyPressEvent(event);
+            QWidget::keyPressEvent(event);
     }
 }
 

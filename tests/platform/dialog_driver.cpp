@@ -66,9 +66,9 @@ void DialogDriver::Click(int id) {
     QTest::mouseClick(&Control(id), Qt::LeftButton);
 }
 
-void DialogDriver::Key(int key) {
+void DialogDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = dialog_.focusWidget();
-    QTest::keyClick(target ? target : &dialog_, static_cast<Qt::Key>(key));
+    QTest::keyClick(target ? target : &dialog_, static_cast<Qt::Key>(key), modifiers);
 }
 
 void DialogDriver::RightClickAndChoose(QPoint point, const std::string& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 
 #include <functional>
 #include <string>
@@ -38,7 +39,7 @@ class DialogDriver {
     void Type(int id, const std::string& utf8);
     void Click(int id);
     // A key pressed where the focus is.
-    void Key(int key);
+    void Key(int key, Qt::KeyboardModifiers modifiers = {});
     // A right click at `point` of the dialog; picks the context menu entry whose
     // text is `entry` (UTF-8, as shown with its '&') and records every entry in
     // `menuEntries` ("-" for a separator). No menu at all leaves it empty.

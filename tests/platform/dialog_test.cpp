@@ -292,14 +292,21 @@ TEST(DialogTest, EnterOutsideAPushButtonSendsTheDefaultButtonsCommand) {
 }
 
 TEST(DialogTest, EscapeCancelsWithoutAnExchange) {
-    ProbeDlg dlg;
-    const INT_PTR result = RunDialog(dlg, [](DialogDriver& d) {
-        d.Type(kFirst, "55");
-        d.Key(Qt::Key_Escape);
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(dlg.commands, std::vector<UINT>{IDCANCEL});
-    EXPECT_EQ(dlg.first, 0);
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        SCOPED_TRACE(modifiers == Qt::ShiftModifier ? "shift" : "plain");
+        ProbeDlg dlg;
+        bool closed = false;
+        const INT_PTR result = RunDialog(dlg, [&](DialogDriver& d) {
+            d.Type(kFirst, "55");
+            d.Key(Qt::Key_Escape, modifiers);
+            closed = !d.dialog().isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(dlg.commands, std::vector<UINT>{IDCANCEL});
+        EXPECT_EQ(dlg.first, 0);
+    }
 }
 
 TEST(DialogTest, TheCloseBoxIsTheSystemCommandCloseWhichCancels) {
