@@ -1,7 +1,6 @@
-// Device contexts: creation, selection, colours and text.
+// Device contexts: creation, selection and colours.
 
 #include "platform/gdi_internal.h"
-#include "platform/qt_text.h"
 
 DeviceContext::DeviceContext() : pen(StockObject(BLACK_PEN)), font(StockObject(SYSTEM_FONT)) {
     ++pen->selections;
@@ -147,26 +146,4 @@ int CDC::SetBkMode(int mode) {
     const int previous = m_hDC->bkMode;
     m_hDC->bkMode = mode;
     return previous;
-}
-
-BOOL CDC::TextOutA(int x, int y, std::string_view text) {
-    if (!m_hDC) return FALSE;
-    QPainter* painter = m_hDC->Painter();
-    if (!painter) return FALSE;
-    const QString unicode = ToQString(text);
-    const QFontMetrics& metrics = FontMetrics(m_hDC->font);
-    if (m_hDC->bkMode == OPAQUE) {
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(unicode), metrics.height()),
-                          ToQColor(m_hDC->bkColor));
-    }
-    painter->setFont(*m_hDC->font->font);
-    painter->setPen(ToQColor(m_hDC->textColor));
-    painter->drawText(QPoint(x, y + metrics.ascent()), unicode);
-    return TRUE;
-}
-
-CSize CDC::GetTextExtentPoint32A(std::string_view text) const {
-    if (!m_hDC) return {};
-    const QFontMetrics& metrics = FontMetrics(m_hDC->font);
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }

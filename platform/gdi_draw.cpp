@@ -1,6 +1,8 @@
 // Filling, lines, arcs, ellipses and the copy between DCs.
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -36,6 +38,68 @@ double RayAngle(const Box& box, int x, int y) {
     const double dx = (x - box.CenterX()) / halfWidth;
     const double dy = (box.CenterY() - y) / halfHeight;
     return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+}
+
+// The pixels of row `y` whose centres lie inside the ellipse around
+// (cx, cy) with radii (rx, ry): [first, last], empty when first > last.
+struct Span {
+    int first = 1;
+    int last = 0;
+};
+
+Span RowOfEllipse(double cx, double cy, double rx, double ry, int y) {
+    if (rx <= 0 || ry <= 0) return {};
+    const double dy = (y + 0.5 - cy) / ry;
+    if (dy * dy > 1) return {};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {static_cast<int>(std::ceil(cx - half - 0.5)),
+            static_cast<int>(std::floor(cx + half - 0.5))};
+}
+
+// A wide outline through Qt's general path stroker costs more than the rest
+// of a face; the outline of a filled ellipse is the ring between two
+// ellipses half a pen width out and in, filled row by row with the inside.
+void FillEllipseWithWideOutline(DeviceContext& dc, const Box& box, double halfWidth,
+                                COLORREF outline, COLORREF inside) {
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double rx = (box.right - box.left - 1) / 2.0, ry = (box.bottom - box.top - 1) / 2.0;
+    const int top = static_cast<int>(std::floor(cy - ry - halfWidth));
+    const int bottom = static_cast<int>(std::ceil(cy + ry + halfWidth));
+    // Straight into a colour image's rows where there is one (the buffer);
+    // through the painter anywhere else.
+    QImage* image = dc.SurfaceImage();
+    if (image && image->format() != QImage::Format_RGB32) image = nullptr;
+    QPainter* painter = image ? nullptr : dc.Painter();
+    const auto fill = [&](int first, int last, int y, COLORREF color) {
+        if (painter) {
+            if (first <= last)
+                painter->fillRect(QRect(first, y, last - first + 1, 1), ToQColor(color));
+            return;
+        }
+        if (y < 0 || y >= image->height()) return;
+        first = std::max(first, 0);
+        last = std::min(last, image->width() - 1);
+        if (first > last) return;
+        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+        if (pixel == 0xFFFFFFFF) {
+            // The inside, most of the pixels: white is all bits set.
+            std::memset(row + first, 0xFF, sizeof(QRgb) * static_cast<size_t>(last - first + 1));
+        } else {
+            std::fill(row + first, row + last + 1, pixel);
+        }
+    };
+    for (int y = top; y <= bottom; ++y) {
+        const Span outer = RowOfEllipse(cx, cy, rx + halfWidth, ry + halfWidth, y);
+        const Span inner = RowOfEllipse(cx, cy, rx - halfWidth, ry - halfWidth, y);
+        if (inner.first > inner.last) {
+            fill(outer.first, outer.last, y, outline);
+            continue;
+        }
+        fill(outer.first, inner.first - 1, y, outline);
+        fill(inner.first, inner.last, y, inside);
+        fill(inner.last + 1, outer.last, y, outline);
+    }
 }
 
 }  // namespace
@@ -88,7 +152,13 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (!painter) return FALSE;
     const Box box(left, top, right, bottom);
     if (box.IsEmpty()) return TRUE;
-    painter->setPen(m_hDC->pen->qpen);
+    const GdiObject& pen = *m_hDC->pen;
+    if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
+        FillEllipseWithWideOutline(*m_hDC, box, pen.penWidth / 2.0, pen.penColor,
+                                   RGB(255, 255, 255));
+        return TRUE;
+    }
+    painter->setPen(pen.qpen);
     painter->setBrush(Qt::white);
     painter->drawEllipse(box.Outline());
     painter->setBrush(Qt::NoBrush);

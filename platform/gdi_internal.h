@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/gdi.h"
 
@@ -30,8 +32,10 @@ struct GdiObject {
     QPen qpen;
 
     // Font; the metrics are kept because every text is measured once a second.
+    // Fonts made alike have the same key.
     std::optional<QFont> font;
     std::optional<QFontMetrics> metrics;
+    std::string fontKey;
 
     // Bitmap
     QImage image;
@@ -71,6 +75,11 @@ GdiObject* StockObject(int index);
 GdiObject* DefaultBitmap();
 QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
+// A CP932 text in Unicode, and its width and height in a font. The face's
+// texts repeat every second, so both are kept for a while; keeping them
+// changes nothing that is drawn.
+QString CachedUnicode(std::string_view cp932);
+CSize CachedExtent(GdiObject* font, std::string_view cp932);
 // Qt's font machinery needs a GUI application. Off-screen users (tests, the
 // frame tool) get one on the offscreen platform if none exists yet.
 void EnsureGuiApplication();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "platform/gdi_internal.h"
 #include "platform/qt_text.h"
@@ -73,9 +75,10 @@ GdiObject* NewPen(int style, int width, COLORREF color) {
     return object;
 }
 
-GdiObject* NewFont(const QFont& font) {
+GdiObject* NewFont(const QFont& font, std::string key) {
     auto* object = new GdiObject(GdiKind::Font);
     object->font = font;
+    object->fontKey = std::move(key);
     return object;
 }
 
@@ -133,7 +136,7 @@ GdiObject* StockObject(int index) {
             return pen;
         }
         case SYSTEM_FONT: {
-            static GdiObject* font = MakeStock<CFont>(NewFont(SystemFont()));
+            static GdiObject* font = MakeStock<CFont>(NewFont(SystemFont(), "system"));
             return font;
         }
         default:
@@ -185,14 +188,11 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color) {
     return Attach(NewPen(style, width, color));
 }
 
-// Width, escapement, orientation, character set, precisions, quality and
-// pitch leave the font as Qt picks it: the programs pass their defaults.
-BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/,
-                        int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE /*charSet*/,
-                        BYTE /*outPrecision*/, BYTE /*clipPrecision*/, BYTE /*quality*/,
-                        BYTE /*pitchAndFamily*/, const char* faceName) {
-    if (m_hObject) return FALSE;
-    QFont font = AliasedFont(FontFamilies(ToQString(faceName ? faceName : "")));
+namespace {
+
+QFont MakeFont(int height, int weight, BYTE italic, BYTE underline, BYTE strikeOut,
+               const char* faceName) {
+    QFont font = AliasedFont(FontFamilies(ToQString(faceName)));
     font.setWeight(weight <= 0 ? QFont::Normal : QFont::Weight(std::min(weight, 1000)));
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
@@ -207,7 +207,32 @@ BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*ori
         font.setPixelSize(size);
         while (size > 1 && QFontMetrics(font).height() > pixels) font.setPixelSize(--size);
     }
-    return Attach(NewFont(font));
+    return font;
+}
+
+}  // namespace
+
+// Width, escapement, orientation, character set, precisions, quality and
+// pitch leave the font as Qt picks it: the programs pass their defaults.
+BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/,
+                        int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE /*charSet*/,
+                        BYTE /*outPrecision*/, BYTE /*clipPrecision*/, BYTE /*quality*/,
+                        BYTE /*pitchAndFamily*/, const char* faceName) {
+    if (m_hObject) return FALSE;
+    if (!faceName) faceName = "";
+    // The clock makes the same font once a second, and finding a font is
+    // slow: a font made alike before is the same font.
+    static std::map<std::string, QFont> made;
+    std::string key = std::to_string(height) + ' ' + std::to_string(weight) + ' ' +
+                      std::to_string(italic) + std::to_string(underline) +
+                      std::to_string(strikeOut) + ' ' + faceName;
+    auto found = made.find(key);
+    if (found == made.end()) {
+        if (made.size() >= 64) made.clear();
+        const QFont font = MakeFont(height, weight, italic, underline, strikeOut, faceName);
+        found = made.emplace(key, font).first;
+    }
+    return Attach(NewFont(found->second, std::move(key)));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
