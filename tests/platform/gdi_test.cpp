@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,39 +7,13 @@
 #include "common/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gdi_image_dc.h"
+#include "tests/platform/pixels.h"
 
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-int CountColor(CImageDC& dc, int left, int top, int right, int bottom, COLORREF color) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) count += dc.GetPixel(x, y) == color;
-    }
-    return count;
-}
-
-bool HasColorNear(CImageDC& dc, int x, int y, int reach, COLORREF color) {
-    return CountColor(dc, x - reach, y - reach, x + reach + 1, y + reach + 1, color) > 0;
-}
-
-std::set<COLORREF> Colors(CImageDC& dc, int width, int height) {
-    std::set<COLORREF> colors;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) colors.insert(dc.GetPixel(x, y));
-    }
-    return colors;
-}
-
-// The point at `degrees` clockwise from 12 o'clock on a circle around (cx, cy).
-CPoint OnCircle(int cx, int cy, double radius, double degrees) {
-    const double t = degrees * std::numbers::pi / 180;
-    return {static_cast<int>(std::lround(cx + radius * std::sin(t))),
-            static_cast<int>(std::lround(cy - radius * std::cos(t)))};
-}
 
 TEST(GdiText, SystemFontHasTheMetricsOfTheJapaneseSystemFont) {
     CImageDC dc(10, 10);

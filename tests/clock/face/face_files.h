@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The two files of the working folder, written as the user would.
+
+// One schedule item's six lines, in UTF-8 here (CP932 in the file).
+struct ItemLines {
+    std::string label;
+    std::string markFlag;
+    std::string textFlag;
+    std::string year;
+    std::string month;
+    std::string day;
+};
+
+// Writes orbaneldata1.txt with the items in order, CR LF line ends.
+void WriteScheduleFile(const std::vector<ItemLines>& items);
+
+// Writes orbanelcolor.ini with the dial colour, mist mode, transparency 100.
+void WriteDialColor(int red, int green, int blue);

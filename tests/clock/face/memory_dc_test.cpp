@@ -1,0 +1,45 @@
+#include "clock/face/memory_dc.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi_image_dc.h"
+#include "tests/platform/pixels.h"
+
+namespace {
+
+TEST(MemoryDC, DrawsIntoItsBitmapAndGivesItBack) {
+    CImageDC window(20, 10);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&window, 20, 10));
+    HBITMAP handle = bitmap;
+    {
+        CMemoryDC buffer(bitmap);
+        buffer.FillSolidRect({0, 0, 20, 10}, RGB(0, 0, 255));
+        buffer.FillSolidRect({5, 5, 10, 10}, RGB(255, 0, 0));
+        EXPECT_FALSE(DeleteObject(handle));  // still selected
+        window.StretchBlt(0, 0, 20, 10, &buffer, 0, 0, 20, 10, SRCCOPY);
+    }
+    EXPECT_EQ(CountColor(window, 0, 0, 20, 10, RGB(255, 0, 0)), 25);
+    EXPECT_EQ(CountColor(window, 0, 0, 20, 10, RGB(0, 0, 255)), 200 - 25);
+    EXPECT_TRUE(bitmap.DeleteObject());
+}
+
+TEST(MemoryDC, WithoutABitmapDrawsOnAOneByOneMonochromeBitmap) {
+    for (COLORREF fill : {RGB(255, 255, 255), RGB(0, 0, 0), RGB(250, 10, 10)}) {
+        SCOPED_TRACE(fill);
+        CImageDC window(6, 6);
+        {
+            CMemoryDC buffer(nullptr);
+            buffer.FillSolidRect({0, 0, 6, 6}, fill);
+            buffer.Ellipse(0, 0, 6, 6);
+            buffer.TextOutA(0, 0, "12");
+            // Copied as the pass copies it, from a buffer that is not there.
+            window.StretchBlt(0, 0, 6, 6, &buffer, 0, 0, 6, 6, SRCCOPY);
+        }
+        for (COLORREF color : Colors(window, 6, 6)) {
+            EXPECT_TRUE(color == RGB(0, 0, 0) || color == RGB(255, 255, 255)) << color;
+        }
+    }
+}
+
+}  // namespace
