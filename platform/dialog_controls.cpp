@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "platform/dialog_font.h"
+#include "platform/dialog_units.h"
 #include "platform/qt_text.h"
 #include "platform/wnd_class_internal.h"
 
@@ -77,10 +78,11 @@ QRect FittedGeometry(const DialogItem& item, QWidget& widget, const CRect& rect)
 }  // namespace
 
 DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate,
-                               const std::function<void(int id)>& onClicked)
-    : units_(MeasureDialogBaseUnits(dialogTemplate.fontName, dialogTemplate.pointSize)) {
+                               const std::function<void(int id)>& onClicked) {
+    const DialogBaseUnits units =
+        MeasureDialogBaseUnits(dialogTemplate.fontName, dialogTemplate.pointSize);
     dialog.setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
-    const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units_);
+    const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
     dialog.setFixedSize(client.Width(), client.Height());
 
     QButtonGroup* radios = nullptr;
@@ -89,7 +91,7 @@ DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemp
         QWidget* widget = CreateWidget(item, dialog);
         widget->setProperty(kItemIdProperty, item.id);
         widget->setFocusPolicy(FocusPolicy(item));
-        const CRect rect = MapDialogRect(item.x, item.y, item.cx, item.cy, units_);
+        const CRect rect = MapDialogRect(item.x, item.y, item.cx, item.cy, units);
         widget->setGeometry(FittedGeometry(item, *widget, rect));
 
         if (auto* button = qobject_cast<QPushButton*>(widget)) {

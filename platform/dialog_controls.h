@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
-#include "platform/dialog_units.h"
 
 class QAbstractButton;
 class QWidget;
@@ -17,8 +16,6 @@ class DialogControls {
   public:
     DialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate,
                    const std::function<void(int id)>& onClicked);
-
-    DialogBaseUnits baseUnits() const { return units_; }
 
     // The first control with this id, or nullptr.
     QWidget* Item(int id) const;
@@ -41,6 +38,5 @@ class DialogControls {
         QWidget* widget;
     };
 
-    DialogBaseUnits units_;
     std::vector<Control> controls_;
 };
