@@ -6,7 +6,7 @@
 
 namespace {
 
-struct PenSpec {
+struct PenRow {
     PenRole role;
     int item;
     int style;
@@ -14,7 +14,7 @@ struct PenSpec {
 };
 
 // The order in which the pens are created; items 6 and 7 are out of turn.
-constexpr std::array<PenSpec, 24> kPenSpecs = {{
+constexpr std::array<PenRow, 24> kPenRows = {{
     {PenRole::YellowHand, 0, PS_SOLID, 6}, {PenRole::GreenHand, 0, PS_SOLID, 4},
     {PenRole::Thick, 1, PS_SOLID, 3},      {PenRole::Thick, 6, PS_SOLID, 3},
     {PenRole::Thick, 2, PS_SOLID, 3},      {PenRole::Dial, 0, PS_SOLID, 2},
@@ -29,8 +29,8 @@ constexpr std::array<PenSpec, 24> kPenSpecs = {{
     {PenRole::Thin, 7, PS_SOLID, 1},       {PenRole::Thin, 6, PS_SOLID, 1},
 }};
 
-COLORREF PenColor(const PenSpec& spec, COLORREF dialColor) {
-    switch (spec.role) {
+COLORREF PenColor(const PenRow& row, COLORREF dialColor) {
+    switch (row.role) {
         case PenRole::YellowHand:
             return RGB(255, 255, 0);
         case PenRole::GreenHand:
@@ -38,7 +38,7 @@ COLORREF PenColor(const PenSpec& spec, COLORREF dialColor) {
         case PenRole::Dial:
             return dialColor;
         default:
-            return kItemColors[static_cast<size_t>(spec.item - 1)];
+            return kItemColors[static_cast<size_t>(row.item - 1)];
     }
 }
 
@@ -46,15 +46,15 @@ COLORREF PenColor(const PenSpec& spec, COLORREF dialColor) {
 
 PenTable::PenTable(COLORREF dialColor) {
     for (size_t i = 0; i < pens_.size(); ++i) {
-        const PenSpec& spec = kPenSpecs[i];
-        pens_[i].CreatePen(spec.style, spec.width, PenColor(spec, dialColor));
+        const PenRow& row = kPenRows[i];
+        pens_[i].CreatePen(row.style, row.width, PenColor(row, dialColor));
     }
 }
 
 CPen& PenTable::Pen(PenRole role, int item) {
     const bool itemPen = role == PenRole::Thick || role == PenRole::Dotted || role == PenRole::Thin;
     for (size_t i = 0; i < pens_.size(); ++i) {
-        if (kPenSpecs[i].role == role && (!itemPen || kPenSpecs[i].item == item)) return pens_[i];
+        if (kPenRows[i].role == role && (!itemPen || kPenRows[i].item == item)) return pens_[i];
     }
     return pens_[0];  // no such item: unreachable for items 1 to 7
 }

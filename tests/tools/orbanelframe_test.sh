@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# orbanelframe writes a PNG of the given size from the files of the given
+# folder, and refuses dates and sizes that do not exist.
+set -euo pipefail
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+mkdir "$work/files"
+printf '0\r\n0\r\n160\r\n0\r\n100\r\n' >"$work/files/orbanelcolor.ini"
+"$tool" --date 2007-06-10 --time 10:08:30 --size 300x200 --folder "$work/files" \
+    --output "$work/face.png" >/dev/null
+# PNG signature, then the IHDR chunk with width and height.
+[ "$(head -c 8 "$work/face.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
+[ "$(od -An -tu1 -j16 -N8 "$work/face.png" | tr -s ' ')" = " 0 0 1 44 0 0 0 200" ]
+
+for bad in "--date 2007-02-30" "--time 24:00:00" "--size 0x10" "--size 10" "--colour red"; do
+    # shellcheck disable=SC2086
+    if "$tool" $bad --output "$work/bad.png" 2>/dev/null; then
+        echo "accepted: $bad" >&2
+        exit 1
+    fi
+done
+[ ! -e "$work/bad.png" ]
+echo "orbanelframe: ok"
