@@ -13,9 +13,10 @@ namespace {
 // A GDI box runs from its left/top edge up to, not including, its right/bottom
 // edge; Qt's outline of a rectangle includes both. The outline goes through
 // pixel centres, where Qt's aliased arcs and ellipses agree pixel for pixel.
-// Boxes given backwards are the same box.
+// Boxes given backwards are the same box. Kept in doubles: any two ints have
+// a width.
 struct Box {
-    int left, top, right, bottom;
+    double left, top, right, bottom;
 
     Box(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {
         if (left > right) std::swap(left, right);
@@ -25,26 +26,26 @@ struct Box {
     QRectF Outline() const {
         return QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
     }
-    double CenterX() const { return (left + right) / 2.0; }
-    double CenterY() const { return (top + bottom) / 2.0; }
+    double CenterX() const { return (left + right) / 2; }
+    double CenterY() const { return (top + bottom) / 2; }
 };
 
 // The angle that Qt's arcs take for the point where the ray from the box's
 // centre through (x, y) meets the ellipse: counter-clockwise from 3 o'clock,
 // in degrees, measured on the circle that the ellipse is a squeezed copy of.
 double RayAngle(const Box& box, int x, int y) {
-    const double halfWidth = (box.right - box.left) / 2.0;
-    const double halfHeight = (box.bottom - box.top) / 2.0;
+    const double halfWidth = (box.right - box.left) / 2;
+    const double halfHeight = (box.bottom - box.top) / 2;
     const double dx = (x - box.CenterX()) / halfWidth;
     const double dy = (box.CenterY() - y) / halfHeight;
     return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
 }
 
-// The pixels of row `y` whose centres lie inside the ellipse around
+// The columns of row `y` whose pixel centres lie inside the ellipse around
 // (cx, cy) with radii (rx, ry): [first, last], empty when first > last.
 struct Span {
-    int first = 1;
-    int last = 0;
+    double first = 1;
+    double last = 0;
 };
 
 Span RowOfEllipse(double cx, double cy, double rx, double ry, int y) {
@@ -52,43 +53,43 @@ Span RowOfEllipse(double cx, double cy, double rx, double ry, int y) {
     const double dy = (y + 0.5 - cy) / ry;
     if (dy * dy > 1) return {};
     const double half = rx * std::sqrt(1 - dy * dy);
-    return {static_cast<int>(std::ceil(cx - half - 0.5)),
-            static_cast<int>(std::floor(cx + half - 0.5))};
+    return {std::ceil(cx - half - 0.5), std::floor(cx + half - 0.5)};
 }
 
 // A wide outline through Qt's general path stroker costs more than the rest
 // of a face; the outline of a filled ellipse is the ring between two
 // ellipses half a pen width out and in, filled row by row with the inside.
-void FillEllipseWithWideOutline(DeviceContext& dc, const Box& box, double halfWidth,
-                                COLORREF outline, COLORREF inside) {
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double rx = (box.right - box.left - 1) / 2.0, ry = (box.bottom - box.top - 1) / 2.0;
-    const int top = static_cast<int>(std::floor(cy - ry - halfWidth));
-    const int bottom = static_cast<int>(std::ceil(cy + ry + halfWidth));
+void FillEllipseWithWideOutline(DeviceContext& dc, QPainter& painter, const Box& box,
+                                double halfWidth, COLORREF outline, COLORREF inside) {
+    const double cx = box.CenterX(), cy = box.CenterY();
+    const double rx = (box.right - box.left - 1) / 2, ry = (box.bottom - box.top - 1) / 2;
     // Straight into a colour image's rows where there is one (the buffer);
-    // through the painter anywhere else.
+    // through the painter anywhere else. Only rows and columns of the surface
+    // are visited, however large the ellipse.
     QImage* image = dc.SurfaceImage();
     if (image && image->format() != QImage::Format_RGB32) image = nullptr;
-    QPainter* painter = image ? nullptr : dc.Painter();
-    const auto fill = [&](int first, int last, int y, COLORREF color) {
-        if (painter) {
-            if (first <= last)
-                painter->fillRect(QRect(first, y, last - first + 1, 1), ToQColor(color));
+    const QPaintDevice& surface = *painter.device();
+    const int width = surface.width(), height = surface.height();
+    const auto fill = [&](double first, double last, int y, COLORREF color) {
+        first = std::max(first, 0.0);
+        last = std::min(last, width - 1.0);
+        if (first > last) return;
+        const int from = static_cast<int>(first), to = static_cast<int>(last);
+        if (!image) {
+            painter.fillRect(QRect(from, y, to - from + 1, 1), ToQColor(color));
             return;
         }
-        if (y < 0 || y >= image->height()) return;
-        first = std::max(first, 0);
-        last = std::min(last, image->width() - 1);
-        if (first > last) return;
         auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
         const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
         if (pixel == 0xFFFFFFFF) {
             // The inside, most of the pixels: white is all bits set.
-            std::memset(row + first, 0xFF, sizeof(QRgb) * static_cast<size_t>(last - first + 1));
+            std::memset(row + from, 0xFF, sizeof(QRgb) * static_cast<size_t>(to - from + 1));
         } else {
-            std::fill(row + first, row + last + 1, pixel);
+            std::fill(row + from, row + to + 1, pixel);
         }
     };
+    const int top = static_cast<int>(std::max(std::floor(cy - ry - halfWidth), 0.0));
+    const int bottom = static_cast<int>(std::min(std::ceil(cy + ry + halfWidth), height - 1.0));
     for (int y = top; y <= bottom; ++y) {
         const Span outer = RowOfEllipse(cx, cy, rx + halfWidth, ry + halfWidth, y);
         const Span inner = RowOfEllipse(cx, cy, rx - halfWidth, ry - halfWidth, y);
@@ -154,7 +155,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (box.IsEmpty()) return TRUE;
     const GdiObject& pen = *m_hDC->pen;
     if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
-        FillEllipseWithWideOutline(*m_hDC, box, pen.penWidth / 2.0, pen.penColor,
+        FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
                                    RGB(255, 255, 255));
         return TRUE;
     }

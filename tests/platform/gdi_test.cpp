@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -274,6 +275,21 @@ TEST(GdiShapes, ZeroAndBackwardBoxesNeverCrash) {
     dc.Arc(30, 30, 20, 20, 25, 25, 25, 25);  // start at the centre
     dc.Ellipse(40, 40, 10, 10);              // right to left, bottom-up
     EXPECT_TRUE(HasColorNear(dc, 10, 25, 2, kRed));
+    // Boxes as wide as an int goes, for every pen.
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    CPen thin;
+    thin.CreatePen(PS_SOLID, 1, kBlue);
+    for (CPen* p : {&pen, &thin}) {
+        dc.SelectObject(p);
+        dc.Ellipse(lo, lo, hi, hi);
+        dc.Arc(lo, hi, hi, lo, lo, lo, hi, hi);
+        dc.MoveToEx(lo, lo);
+        dc.LineTo(hi, hi);
+    }
+    // The huge ellipses are white inside, and so is all the window.
+    EXPECT_EQ(CountColor(dc, 0, 0, 50, 50, kWhite) + CountColor(dc, 0, 0, 50, 50, kRed) +
+                  CountColor(dc, 0, 0, 50, 50, kBlue),
+              50 * 50);
     dc.SelectStockObject(BLACK_PEN);
 }
 
