@@ -157,17 +157,20 @@ TEST_F(FullFace, RemainingDaysArcsRunClockwiseFromTheGreenHand) {
         const char* name;
         COLORREF color;
         double radius;
-        double from, to;                             // clockwise, the span of the arc
+        double from, to;  // clockwise, the span of the arc; none when equal
         std::vector<std::pair<double, double>> off;  // spans with none of it
     } cases[] = {
         {"item 1 to 180", kRed, 98, 126, 170, {{190, 360}, {0, 114}}},
         {"item 2 past 6 and 9 o'clock to 12", kOrange, 95, 126, 354, {{8, 114}}},
         {"item 5 to 144", kCyan, 86, 124, 132, {{156, 360}, {0, 114}}},
+        {"item 4 is due today: no arc", kGreen, 89, 0, 0, {{136, 360}, {0, 104}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int steps = static_cast<int>((c.to - c.from) / 2) + 1;
-        EXPECT_GE(ShowsAlong(c.color, c.from, c.to, c.radius), steps * 3 / 4);
+        if (c.to > c.from) {
+            const int steps = static_cast<int>((c.to - c.from) / 2) + 1;
+            EXPECT_GE(ShowsAlong(c.color, c.from, c.to, c.radius), steps * 3 / 4);
+        }
         for (const auto& [from, to] : c.off) {
             SCOPED_TRACE(testing::Message() << from << " to " << to);
             EXPECT_EQ(ShowsAlong(c.color, from, to, c.radius), 0);
