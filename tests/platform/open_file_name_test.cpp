@@ -56,7 +56,7 @@ void TypeAndOpen(QFileDialog& chooser, const QString& name, QString* warning = n
             if (warning) *warning = static_cast<QMessageBox&>(box).text();
             static_cast<QMessageBox&>(box).accept();
         },
-        &chooser);
+        Not(chooser));
     static_cast<QDialog&>(chooser).accept();  // the Open button
 }
 

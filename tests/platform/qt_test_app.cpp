@@ -22,13 +22,13 @@ class TestApp : public CWinApp {
     std::function<BOOL(CWinApp&)> init_;
 };
 
-void PollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, const QWidget* over,
+void PollForModal(std::shared_ptr<std::function<void(QWidget&)>> act, ModalTest which,
                   QDeadlineTimer deadline) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != over && modal->isVisible()) {
+    if (modal && modal->isVisible() && (!which || which(*modal))) {
         (*act)(*modal);
     } else if (!deadline.hasExpired()) {
-        QTimer::singleShot(10, [act, over, deadline] { PollForModal(act, over, deadline); });
+        QTimer::singleShot(10, [act, which, deadline] { PollForModal(act, which, deadline); });
     }
 }
 
@@ -45,7 +45,16 @@ int RunTestApp(std::function<BOOL(CWinApp&)> initInstance) {
     return AfxWinMain(1, argv);
 }
 
-void WhenModalOpens(std::function<void(QWidget&)> act, const QWidget* over) {
-    PollForModal(std::make_shared<std::function<void(QWidget&)>>(std::move(act)), over,
+void WhenModalOpens(std::function<void(QWidget&)> act, ModalTest which) {
+    PollForModal(std::make_shared<std::function<void(QWidget&)>>(std::move(act)), std::move(which),
                  QDeadlineTimer(5000));
+}
+
+ModalTest Titled(const char* title) {
+    const QString wanted = QString::fromUtf8(title);
+    return [wanted](const QWidget& window) { return window.windowTitle() == wanted; };
+}
+
+ModalTest Not(const QWidget& other) {
+    return [&other](const QWidget& window) { return &window != &other; };
 }

@@ -21,6 +21,12 @@ inline constexpr int kHungExitCode = 99;
 // result.
 int RunTestApp(std::function<BOOL(CWinApp&)> initInstance);
 
-// Once a modal window (a message box, a chooser) other than `over` is open,
-// hands it to `act`; gives up after five seconds.
-void WhenModalOpens(std::function<void(QWidget&)> act, const QWidget* over = nullptr);
+// Once a modal window (a message box, a chooser) is open for which `which`
+// holds (any, without it), hands it to `act`; gives up after five seconds.
+using ModalTest = std::function<bool(const QWidget&)>;
+void WhenModalOpens(std::function<void(QWidget&)> act, ModalTest which = {});
+
+// A test for WhenModalOpens: the window titled `title` (UTF-8).
+ModalTest Titled(const char* title);
+// A test for WhenModalOpens: any window but `other`.
+ModalTest Not(const QWidget& other);

@@ -1,0 +1,278 @@
+#include "clock/window/clock_wnd.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "clock/files/schedule_file.h"
+#include "clock/window/clock_state.h"
+#include "common/codepage.h"
+#include "common/color_settings.h"
+#include "platform/wnd_widget.h"
+#include "tests/platform/qt_test_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// The clock window with its handlers in reach of the tests.
+class TestClockWnd : public CClockWnd {
+  public:
+    using CClockWnd::OnTimer;
+};
+
+QWidget& Widget(CWnd& wnd) {
+    return *WidgetOf(wnd.GetSafeHwnd());
+}
+
+std::string Title(CWnd& wnd) {
+    return Widget(wnd).windowTitle().toStdString();
+}
+
+void RightClick(CWnd& wnd, QPoint at) {
+    QWidget& widget = Widget(wnd);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+// A box as the user sees it, answered with OK or Cancel.
+struct SeenBox {
+    std::string caption;
+    std::string text;
+    std::vector<std::string> buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void AnswerBox(const char* caption, bool ok, SeenBox& seen) {
+    WhenModalOpens(
+        [ok, &seen](QWidget& modal) {
+            auto& box = static_cast<QMessageBox&>(modal);
+            seen.caption = box.windowTitle().toStdString();
+            seen.text = box.text().toStdString();
+            for (QAbstractButton* button : box.buttons()) {
+                seen.buttons.push_back(button->text().toStdString());
+            }
+            seen.icon = box.icon();
+            box.button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        },
+        Titled(caption));
+}
+
+const char kChooserTitle[] = "OrbanelVeskoの設定したいファイルを選択して下さい";
+
+// Notes the name the chooser starts with, then chooses `name` (nothing for
+// an empty name: cancels).
+void UseChooser(const QString& name, QString& startName) {
+    WhenModalOpens(
+        [&startName, name](QWidget& modal) {
+            auto* nameBox = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            startName = nameBox->text();
+            nameBox->setText(name);
+            if (name.isEmpty()) {
+                static_cast<QDialog&>(modal).reject();
+            } else {
+                static_cast<QDialog&>(modal).accept();
+            }
+        },
+        Titled(kChooserTitle));
+}
+
+const char kInitialTitle[] = "OrbanelVesko １０分毎にタイトルバーを書き直しています";
+
+class ClockWndTest : public testing::Test {
+  protected:
+    TempFolder folder_;
+};
+
+TEST_F(ClockWndTest, OpensHiddenWithItsTitleAtItsPlaceAndSize) {
+    TestClockWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        EXPECT_TRUE(wnd.CreateClockWindow());
+        QWidget& widget = Widget(wnd);
+        EXPECT_EQ(Title(wnd), kInitialTitle);
+        EXPECT_FALSE(widget.isVisible());
+        // No window manager here, so no frame: the outer size is the client size.
+        EXPECT_EQ(widget.geometry(), QRect(150, 100, 300, 440));
+        return FALSE;
+    });
+}
+
+TEST_F(ClockWndTest, ModeAndOpacityComeFromTheSettingsFile) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: no file
+        double opacity;
+        bool skeleton;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, 1.0, false},
+        {"three colour lines", "0\r\n0\r\n0\r\n", 55 / 255.0, false},
+        {"mist at 50", "0\r\n0\r\n0\r\n0\r\n50\r\n", 155 / 255.0, false},
+        {"skeleton at 50", "0\r\n0\r\n0\r\n1\r\n50\r\n", 155 / 255.0, true},
+        {"skeleton at 100", "0\r\n0\r\n0\r\n1\r\n100\r\n", 1.0, true},
+        {"mode 2 is mist", "0\r\n0\r\n0\r\n2\r\n100\r\n", 1.0, false},
+        {"mode -1 is mist", "0\r\n0\r\n0\r\n-1\r\n100\r\n", 1.0, false},
+        {"transparency 101", "0\r\n0\r\n0\r\n0\r\n101\r\n", 1 / 255.0, false},
+        {"transparency -28", "0\r\n0\r\n0\r\n0\r\n-28\r\n", 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kColorSettingsFileName);
+        if (c.file) TempFolder::WriteFile(kColorSettingsFileName, c.file);
+        TestClockWnd wnd;
+        RunTestApp([&](CWinApp&) {
+            wnd.CreateClockWindow();
+            QWidget& widget = Widget(wnd);
+            EXPECT_DOUBLE_EQ(widget.windowOpacity(), c.opacity);
+            widget.grab();  // one paint
+            const QRegion shape = widget.windowHandle()->mask();
+            if (c.skeleton) {
+                // The face is drawn; the white margin left of it is not there.
+                EXPECT_FALSE(shape.isEmpty());
+                EXPECT_FALSE(shape.contains(QPoint(3, 250)));
+                EXPECT_TRUE(QRect(0, 0, 300, 440).contains(shape.boundingRect()));
+            } else {
+                EXPECT_TRUE(shape.isEmpty());
+            }
+            return FALSE;
+        });
+    }
+}
+
+TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
+    TestClockWnd wnd;
+    std::vector<std::string> titles;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n");
+        Widget(wnd).grab();
+        wnd.OnTimer(1);
+        titles.push_back(Title(wnd));  // a repaint leaves the title alone
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));
+        // Without the file, item 1 as last read goes on.
+        std::filesystem::remove(kScheduleFileName);
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));
+        TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n1\r\n2\r\n");
+        wnd.OnTimer(3);
+        titles.push_back(Title(wnd));  // only timer 2 retitles
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));
+        return FALSE;
+    });
+    EXPECT_EQ(titles, (std::vector<std::string>{kInitialTitle, "01月2日は過ぎました・OrbanelVesko",
+                                                "01月2日は過ぎました・OrbanelVesko",
+                                                "01月2日は過ぎました・OrbanelVesko",
+                                                "一番目の文字は非表示　OrbanelVesko"}));
+    EXPECT_EQ(titleText, Cp932("一番目の文字は非表示　OrbanelVesko"));
+}
+
+TEST_F(ClockWndTest, ClosingAsksAndOnlyOkEndsTheClock) {
+    TestClockWnd wnd;
+    SeenBox cancelled;
+    SeenBox confirmed;
+    bool aliveAfterCancel = false;
+    const int exitCode = RunTestApp([&](CWinApp& app) {
+        wnd.CreateClockWindow();
+        wnd.ShowWindow(SW_SHOW);
+        app.m_pMainWnd = &wnd;
+        QTimer::singleShot(0, [&] {
+            AnswerBox("終了確認", false, cancelled);
+            Widget(wnd).close();
+            aliveAfterCancel = wnd.GetSafeHwnd() != nullptr && Widget(wnd).isVisible();
+            AnswerBox("終了確認", true, confirmed);
+            Widget(wnd).close();
+        });
+        return TRUE;
+    });
+    EXPECT_NE(exitCode, kHungExitCode);
+    EXPECT_TRUE(aliveAfterCancel);
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    for (const SeenBox* box : {&cancelled, &confirmed}) {
+        EXPECT_EQ(box->caption, "終了確認");
+        EXPECT_EQ(box->text,
+                  "OrbanelVeskoを終了しますか？（設定ファイルの呼び出しは黄針の上で右クリック）");
+        EXPECT_EQ(box->buttons.size(), 2U);
+        EXPECT_EQ(box->icon, QMessageBox::Question);
+    }
+}
+
+TEST_F(ClockWndTest, ARightClickAsksBeforeTheChooserOpens) {
+    TestClockWnd wnd;
+    SeenBox cancelled;
+    SeenBox confirmed;
+    QString startName = QStringLiteral("not opened");
+    bool chooserAfterCancel = false;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        wnd.ShowWindow(SW_SHOW);
+        AnswerBox("確認", false, cancelled);
+        RightClick(wnd, {10, 400});
+        chooserAfterCancel = QApplication::activeModalWidget() != nullptr;
+        AnswerBox("確認", true, confirmed);
+        UseChooser(QString(), startName);
+        RightClick(wnd, {150, 250});
+        return FALSE;
+    });
+    EXPECT_FALSE(chooserAfterCancel);
+    for (const SeenBox* box : {&cancelled, &confirmed}) {
+        EXPECT_EQ(box->caption, "確認");
+        EXPECT_EQ(box->text, "OrbanelVeskoの設定ファイルを開きます");
+        EXPECT_EQ(box->buttons.size(), 2U);
+        EXPECT_EQ(box->icon, QMessageBox::Question);
+    }
+    EXPECT_EQ(startName, QString()) << "the first chooser starts with no name";
+}
+
+TEST_F(ClockWndTest, AFileThatCannotBeOpenedShowsTheFailureBox) {
+    // A desktop where nothing has an application.
+    std::filesystem::create_directories("desktop");
+    std::filesystem::create_symlink("/usr/share/mime", "desktop/mime");
+    const std::string desktop = folder_.path() + "/desktop";
+    setenv("XDG_DATA_HOME", desktop.c_str(), 1);
+    setenv("XDG_DATA_DIRS", desktop.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", desktop.c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", desktop.c_str(), 1);
+    TempFolder::WriteFile("blob.zzz", std::string("\x00\x01\xFF", 3));
+
+    TestClockWnd wnd;
+    SeenBox confirmation;
+    SeenBox failure;
+    SeenBox secondConfirmation;
+    SeenBox secondFailure;
+    QString firstStart;
+    QString secondStart;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        wnd.ShowWindow(SW_SHOW);
+        AnswerBox("確認", true, confirmation);
+        UseChooser(QStringLiteral("blob.zzz"), firstStart);
+        AnswerBox("失敗", true, failure);
+        RightClick(wnd, {150, 250});
+        AnswerBox("確認", true, secondConfirmation);
+        UseChooser(QStringLiteral("blob.zzz"), secondStart);
+        AnswerBox("失敗", true, secondFailure);
+        RightClick(wnd, {150, 250});
+        return FALSE;
+    });
+    EXPECT_EQ(failure.text, "実行に失敗しました");
+    EXPECT_EQ(failure.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(failure.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(secondStart, QStringLiteral("blob.zzz")) << "the chooser opens on the last file";
+    EXPECT_EQ(secondFailure.text, "実行に失敗しました");
+}
+
+}  // namespace
