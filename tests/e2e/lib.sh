@@ -7,11 +7,16 @@
 #   cd "$E2E_DIR"                           # a fresh folder for the test's files
 #   e2e_spawn prog args...                  # runs in the background; pid in E2E_LAST_PID
 #   win=$(e2e_wait_window '^title$')        # polls (10 s) for a visible window by name
+#   win=$(e2e_wait_window_of "$pid")        # ... or by its process
 #   e2e_title "$win"                        # its _NET_WM_NAME, UTF-8
 #   e2e_click_in "$win" 20 30 3             # right click at (20, 30) of its client area
 #   e2e_key Escape                          # keys to the focused window (xdotool names)
 #   e2e_screenshot shot.png                 # the whole screen as seen
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
+#   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
+#   e2e_spawn env FAKETIME='@2007-06-15 12:00:00 x60' LD_PRELOAD="$(e2e_faketime_lib)" prog
+#                                           # the date set and time sped up, same pid
+#   e2e_wait_shown '^title$'; e2e_wait_no_window '^title$'   # succeed or fail only
 #   e2e_wait_gone "$win"; e2e_wait_exit "$pid"
 #   e2e_check "what should hold" test-command args...   # counts failures, goes on
 #   e2e_done                                # exit status: 0 when every check held
@@ -75,32 +80,15 @@ e2e_start_display() {
         exit 1
     fi
     export DISPLAY=":$(head -n1 "$displayFile")"
-    openbox --sm-disable >"$E2E_DIR/.openbox.log" 2>&1 &
+    # Windows mapped while openbox is still starting up can stay unmanaged and
+    # unmapped; openbox runs the startup command once it is ready for them.
+    openbox --sm-disable --startup "touch $E2E_DIR/.wm-ready" >"$E2E_DIR/.openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
-    if ! e2e_poll e2e_wm_running || ! e2e_poll e2e_wm_manages; then
+    if ! e2e_poll test -e "$E2E_DIR/.wm-ready"; then
         e2e_log "openbox did not start"
+        cat "$E2E_DIR/.openbox.log" >&2
         exit 1
     fi
-}
-
-e2e_wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-# Openbox announces itself a moment before it handles map requests, and a
-# window mapped in between is never shown. A probe window that it shows within
-# a second proves it ready; one that it missed is replaced by the next try.
-e2e_wm_manages() {
-    local probe i shown=1
-    xlogo -name orbanel-wm-probe -geometry 8x8+0+0 2>/dev/null &
-    probe=$!
-    for ((i = 0; i < 20; i++)); do
-        xdotool search --onlyvisible --classname '^orbanel-wm-probe$' >/dev/null 2>&1 && shown=0 && break
-        sleep 0.05
-    done
-    kill "$probe" 2>/dev/null
-    wait "$probe" 2>/dev/null
-    return $shown
 }
 
 # Prints the id of the first visible window whose name matches the extended
@@ -115,7 +103,21 @@ e2e_wait_window() {
     echo "$found"
 }
 
+# Prints the id of the first visible window of process $1.
+e2e_wait_window_of() {
+    local found=""
+    e2e_find_window_of() { found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1) && [ -n "$found" ]; }
+    if ! e2e_poll e2e_find_window_of "$1"; then
+        e2e_log "no window of process $1"
+        return 1
+    fi
+    echo "$found"
+}
+
 e2e_window_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+
+# Succeeds when a visible window matches the name within E2E_TIMEOUT seconds.
+e2e_wait_shown() { e2e_poll e2e_window_shown "$1"; }
 
 # Succeeds when no visible window matches the name within E2E_TIMEOUT seconds.
 e2e_wait_no_window() {
@@ -153,8 +155,10 @@ e2e_geometry() {
         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
+# (No --sync: it waits for a pointer motion that never comes when the pointer
+# is there already. The server takes the move before the click anyway.)
 e2e_click_at() {
-    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+    xdotool mousemove "$1" "$2" click "${3:-1}"
 }
 
 # Clicks at (x, y) of the window's client area, with button $4 (default 1).
@@ -165,7 +169,22 @@ e2e_click_in() {
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; }
-e2e_type() { xdotool type --clearmodifiers --delay 20 "$1"; }
+# Types a text. xdotool types a character that the keyboard map lacks (kanji)
+# by binding it to a spare key and unbinding it right after the key press,
+# before the program may have read the map; such characters are bound to keys
+# of their own first, for good.
+e2e_type() {
+    local spare char code i=0
+    read -r -a spare < <(xmodmap -pke | awk 'NF == 3 && $2 >= 100 { print $2 }' | tr '\n' ' ')
+    while IFS= read -r char; do
+        [ -n "$char" ] || continue
+        code=$(printf '%s' "$char" | iconv -f UTF-8 -t UTF-32BE | od -An -tx1 | tr -d ' \n')
+        xmodmap -e "keycode ${spare[i]} = $(printf 'U%X' $((16#$code)))"
+        i=$((i + 1))
+    done < <(printf '%s' "$1" | grep -o '[^ -~]' | sort -u)
+    [ "$i" -gt 0 ] && sleep 0.2 # for the program to read the new map
+    xdotool type --clearmodifiers --delay 20 "$1"
+}
 e2e_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
 
 e2e_screenshot() { import -window root "$1"; }
@@ -179,6 +198,29 @@ e2e_count_color() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($6)" -fill white \
         -opaque "rgb($6)" -format '%[fx:round(mean*w*h)]' info:
 }
+
+# Prints "x y" (screen coordinates) of the first pixel of colour "r,g,b" in
+# the rectangle (x, y, width, height); fails when there is none.
+e2e_find_color() {
+    local hex
+    hex=$(printf '#%02X%02X%02X' ${6//,/ })
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk -v hex="$hex" -v x0="$2" -v y0="$3" -F'[,: ]+' \
+            '$0 ~ hex { print x0 + $1, y0 + $2; found = 1; exit } END { exit !found }'
+}
+
+# The libfaketime library to preload. Preloading (rather than the faketime
+# wrapper, which forks) keeps the program's pid, which xdotool needs. Under
+# AddressSanitizer the sanitizer must be told not to insist on coming first.
+e2e_faketime_lib() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+        [ -e "$lib" ] && echo "$lib" && return 0
+    done
+    e2e_log "libfaketime not found"
+    return 1
+}
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 e2e_check() {
     local what=$1

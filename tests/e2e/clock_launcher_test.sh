@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The right-click launcher as a user works it: confirm, type a file's path in
+# the chooser, open it. A spreadsheet opens in its application (a desktop
+# association of the test's own), a script starts, and a file that nothing
+# opens shows the failure box.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/clock.sh"
+e2e_start_display
+
+desktop=$E2E_DIR/desktop
+mkdir -p "$desktop/applications" "$desktop/config" "$E2E_DIR/files"
+ln -s /usr/share/mime "$desktop/mime"
+cat >"$desktop/marker" <<EOS
+#!/bin/sh
+printf '%s\n' "\$@" >"$E2E_DIR/opened.tmp" && mv "$E2E_DIR/opened.tmp" "$E2E_DIR/opened"
+EOS
+chmod +x "$desktop/marker"
+printf '[Desktop Entry]\nType=Application\nName=Marker\nExec=%s %%f\nMimeType=application/vnd.ms-excel;\n' \
+    "$desktop/marker" >"$desktop/applications/orbanel-marker.desktop"
+printf '[Default Applications]\napplication/vnd.ms-excel=orbanel-marker.desktop\n' \
+    >"$desktop/config/mimeapps.list"
+
+clock_start XDG_DATA_HOME="$desktop" XDG_DATA_DIRS="$desktop" XDG_CONFIG_HOME="$desktop/config" \
+    XDG_CONFIG_DIRS="$desktop/config"
+
+# Right click, OK, type the path into the chooser and open it.
+open_in_chooser() {
+    rm -f "$E2E_DIR/opened"
+    e2e_activate "$CLOCK_WIN"
+    e2e_click_in "$CLOCK_WIN" 20 200 3
+    e2e_wait_shown '^確認$' || return 1
+    e2e_key Return
+    local chooser
+    chooser=$(e2e_wait_window 'ファイルを選択して下さい$') || return 1
+    sleep 0.5 # the chooser takes a moment before typed keys arrive
+    e2e_key ctrl+a
+    e2e_type "$1"
+    e2e_key Return
+    e2e_wait_gone "$chooser"
+}
+
+spreadsheet="$E2E_DIR/files/my \$(touch pwned) 'q' -x.xls"
+echo x >"$spreadsheet"
+open_in_chooser "$spreadsheet"
+opened() { [ "$(cat "$E2E_DIR/opened" 2>/dev/null)" = "$1" ]; }
+e2e_check "a spreadsheet opens in its application, with its path as it is" e2e_poll opened "$spreadsheet"
+e2e_check "no part of the name ran as a command" test ! -e "$E2E_DIR/pwned" -a ! -e "$E2E_DIR/files/pwned"
+
+spreadsheet="$E2E_DIR/files/予定表.xls"
+echo x >"$spreadsheet"
+open_in_chooser "$spreadsheet"
+e2e_check "a Japanese name opens too" e2e_poll opened "$spreadsheet"
+
+script="$E2E_DIR/files/run me"
+printf '#!/bin/sh\nprintf "%%s\\n" "started $# $0" >"%s/opened"\n' "$E2E_DIR" >"$script"
+chmod +x "$script"
+open_in_chooser "$script"
+e2e_check "a program file starts, its path the only argument" e2e_poll opened "started 0 $script"
+
+printf '\0\1\2\377' >"$E2E_DIR/files/data.bin"
+open_in_chooser "$E2E_DIR/files/data.bin"
+e2e_check "a file that nothing opens shows the failure box" e2e_wait_shown '^失敗$'
+e2e_key Return
+e2e_check "which OK closes" e2e_wait_no_window '^失敗$'
+e2e_check "the clock runs on" e2e_alive "$CLOCK_PID"
+e2e_check "in the folder it started in" test "$(readlink "/proc/$CLOCK_PID/cwd")" = "$E2E_DIR"
+e2e_done

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The clock window as it opens: its title, place and size, icon, opacity and
+# dial colour, and a face that moves every second.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/clock.sh"
+e2e_start_display
+
+# No colour settings file: mist mode, fully opaque.
+clock_start
+e2e_check "the window has its initial title" test "$(e2e_title "$CLOCK_WIN")" = "$CLOCK_INITIAL_TITLE"
+e2e_check "with no settings file the opacity is 255" \
+    test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
+
+read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
+read -r left right top bottom < <(xprop -id "$CLOCK_WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+e2e_check "the frame is at (150, 100)" test "$((x - left)),$((y - top))" = "150,100"
+e2e_check "the outer size is 300 x 440" test "$((w + left + right))x$((h + top + bottom))" = "300x440"
+e2e_check "the icon comes in 16, 32 and 48 pixels" \
+    test "$(xprop -id "$CLOCK_WIN" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')" \
+    = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
+
+e2e_screenshot "$E2E_DIR/first.png"
+sleep 1.2
+e2e_screenshot "$E2E_DIR/second.png"
+changed=$(compare -metric AE -crop "${w}x${h}+${x}+${y}" "$E2E_DIR/first.png" "$E2E_DIR/second.png" null: 2>&1)
+e2e_check "the face moves within a second" test "${changed%% *}" -gt 0
+e2e_check "white shows white in mist mode" test "$(e2e_pixel "$E2E_DIR/second.png" $((x + w - 6)) $((y + 40)))" = "255,255,255"
+kill "$CLOCK_PID"
+e2e_wait_exit "$CLOCK_PID"
+
+# Only the three colour lines: mist mode at alpha 55, and the dial in that
+# colour (without a compositor the opacity does not change what is shown).
+clock_write_lines orbanelcolor.ini 200 0 150
+clock_start
+e2e_check "a three-line settings file gives opacity 55" \
+    test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((55 * 0x01010101))
+read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
+e2e_screenshot "$E2E_DIR/dial.png"
+e2e_check "the circles, ticks and time hands are drawn in the dial colour" \
+    test "$(e2e_count_color "$E2E_DIR/dial.png" "$x" "$y" "$w" "$h" 200,0,150)" -gt 1000
+e2e_done
