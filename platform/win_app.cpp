@@ -32,6 +32,10 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 
+    // The windows rely on X11: a place on the screen, a shape that lets
+    // clicks through, an opacity the compositor applies. On a Wayland desktop
+    // they go through XWayland, and natively only when there is none.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication qtApp(argc, argv);
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
