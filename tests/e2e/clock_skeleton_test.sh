@@ -14,8 +14,11 @@ clock_start
 e2e_check "an opaque skeleton window has opacity 255" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-sleep 1.2
-e2e_screenshot "$E2E_DIR/skeleton.png"
+painted() {
+    e2e_screenshot "$E2E_DIR/skeleton.png"
+    e2e_find_color "$E2E_DIR/skeleton.png" "$x" "$y" "$w" "$h" 0,0,200 >/dev/null
+}
+e2e_poll painted
 
 # Above the face, at the right, the clock draws nothing: white, see-through.
 white_x=$((x + w - 6)) white_y=$((y + 40))
