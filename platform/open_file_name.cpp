@@ -1,5 +1,6 @@
 #include "platform/open_file_name.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -74,7 +75,10 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* lpofn) {
         const qsizetype index = lpofn->nFilterIndex > 0 ? lpofn->nFilterIndex - 1 : 0;
         chooser.selectNameFilter(filters.value(index, filters.front()));
     }
-    if (!lpofn->lpstrFile->empty()) {
+    if (lpofn->lpstrFile->empty()) {
+        // As on Windows: the working folder, not the folder Qt visited last.
+        chooser.setDirectory(QDir::currentPath());
+    } else {
         const QFileInfo start(ToQString(*lpofn->lpstrFile));
         chooser.setDirectory(start.absolutePath());
         chooser.selectFile(start.fileName());

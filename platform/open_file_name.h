@@ -16,7 +16,8 @@ struct OPENFILENAMEA {
     // on Windows, "*.*" means every file, names without a dot too.
     const char* lpstrFilter = nullptr;
     DWORD nFilterIndex = 0;  // the pair shown first, from 1; 0 is the first pair
-    // In: the file to start from (its folder is where the chooser opens).
+    // In: the file to start from (its folder is where the chooser opens; the
+    // working folder when empty).
     // Out: the chosen file's full path. No length limit: a long path is kept
     // whole, never cut.
     std::string* lpstrFile = nullptr;

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 CWinApp* theApp = nullptr;
@@ -36,7 +38,10 @@ int AfxWinMain(int argc, char** argv) {
     // clicks through, an opacity the compositor applies. On a Wayland desktop
     // they go through XWayland, and natively only when there is none.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    QApplication qtApp(argc, argv);
+    // A Qt application that exists already (a test's, which runs a program
+    // again and again) is used as it is: Qt has one per process.
+    std::optional<QApplication> ownApplication;
+    if (!QApplication::instance()) ownApplication.emplace(argc, argv);
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);

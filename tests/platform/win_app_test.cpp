@@ -39,13 +39,14 @@ TEST(WinAppTest, TheStaticObjectIsTheApplication) {
         return FALSE;
     });
     EXPECT_NE(seen, nullptr);
-    EXPECT_EQ(AfxGetApp(), nullptr);
+    EXPECT_EQ(AfxGetApp(), nullptr) << "the application object has gone";
 }
 
 TEST(WinAppTest, InitInstanceFalseEndsWithoutRunningTheLoop) {
     bool loopRan = false;
+    QObject pending;
     const int exitCode = RunTestApp([&](CWinApp&) {
-        QTimer::singleShot(0, [&] { loopRan = true; });
+        QTimer::singleShot(0, &pending, [&] { loopRan = true; });
         return FALSE;
     });
     EXPECT_EQ(exitCode, 0);
