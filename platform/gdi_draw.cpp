@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 #include <utility>
 
@@ -29,6 +30,15 @@ struct Box {
     double CenterX() const { return (left + right) / 2; }
     double CenterY() const { return (top + bottom) / 2; }
 };
+
+// Shapes placed this far out are drawn directly, where no box arithmetic in
+// ints can overflow; only their part on the surface shows anyway.
+constexpr double kFarOut = 1 << 20;
+
+bool Near(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](double v) { return v > -kFarOut && v < kFarOut; });
+}
 
 // The angle that Qt's arcs take for the point where the ray from the box's
 // centre through (x, y) meets the ellipse: counter-clockwise from 3 o'clock,
@@ -126,8 +136,24 @@ BOOL CDC::LineTo(int x, int y) {
     m_hDC->position = QPoint(x, y);
     QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
-    painter->setPen(m_hDC->pen->qpen);
-    painter->drawLine(from, QPoint(x, y));
+    const QPoint to(x, y);
+    if (!Near({double(from.x()), double(from.y()), double(x), double(y)})) {
+        painter->setPen(m_hDC->pen->qpen);
+        painter->drawLine(from, to);
+        return TRUE;
+    }
+    const GdiObject& pen = *m_hDC->pen;
+    const QPoint delta = to - from;
+    const int margin = pen.penWidth + 2;
+    DrawCovered(*m_hDC, *painter,
+                CoverageKey('L', {pen.penStyle, pen.penWidth, delta.x(), delta.y()}), from,
+                QRect(QPoint(0, 0), delta).normalized().adjusted(-margin, -margin, margin, margin),
+                pen.penColor, [&](QPainter& p, const QColor& color) {
+                    QPen colored = pen.qpen;
+                    colored.setColor(color);
+                    p.setPen(colored);
+                    p.drawLine(QPoint(0, 0), delta);
+                });
     return TRUE;
 }
 
@@ -141,9 +167,29 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     const double start = RayAngle(box, xStart, yStart);
     double span = RayAngle(box, xEnd, yEnd) - start;
     if (span <= 0) span += 360;  // equal rays: the whole ellipse
-    painter->setPen(m_hDC->pen->qpen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawArc(box.Outline(), qRound(start * 16), qRound(span * 16));
+    const int startAngle = qRound(start * 16), spanAngle = qRound(span * 16);
+    if (!Near({box.left, box.top, box.right, box.bottom})) {
+        painter->setPen(m_hDC->pen->qpen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawArc(box.Outline(), startAngle, spanAngle);
+        return TRUE;
+    }
+    const GdiObject& pen = *m_hDC->pen;
+    const QPoint origin(static_cast<int>(box.left), static_cast<int>(box.top));
+    const QRectF outline = box.Outline().translated(-origin);
+    const int margin = pen.penWidth + 2;
+    DrawCovered(
+        *m_hDC, *painter,
+        CoverageKey('A', {pen.penStyle, pen.penWidth, static_cast<int>(box.right - box.left),
+                          static_cast<int>(box.bottom - box.top), startAngle, spanAngle}),
+        origin, outline.adjusted(-margin, -margin, margin, margin).toAlignedRect(), pen.penColor,
+        [&](QPainter& p, const QColor& color) {
+            QPen colored = pen.qpen;
+            colored.setColor(color);
+            p.setPen(colored);
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(outline, startAngle, spanAngle);
+        });
     return TRUE;
 }
 

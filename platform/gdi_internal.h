@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPoint>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,19 @@ struct DeviceContext {
     // The image that the DC paints on, if it is one.
     QImage* SurfaceImage();
 };
+
+// Draws a line or an arc in one colour, aliased, through a cache of the
+// pixels it covers: which pixels those are depends on the shape alone,
+// not on its colour, on where it is put or on what lies beneath, so Qt works
+// them out once per shape and later draws only fill them. `key` names
+// everything that decides the pixels (CoverageKey); `draw` paints the shape
+// in the colour it is given, placed at (0, 0), within `reach`; `origin` is
+// where (0, 0) goes on the surface. Shapes that do not lie wholly on the
+// surface are painted as they are.
+using CoverageDraw = std::function<void(QPainter&, const QColor&)>;
+std::string CoverageKey(char shape, std::initializer_list<int> numbers);
+void DrawCovered(DeviceContext& dc, QPainter& painter, std::string key, QPoint origin,
+                 const QRect& reach, COLORREF color, const CoverageDraw& draw);
 
 // Creates the stock objects on first use; the fonts need the Qt application.
 GdiObject* StockObject(int index);
