@@ -67,6 +67,38 @@ QStaticText CachedLayout(GdiObject* font, std::string_view cp932) {
     return found->second;
 }
 
+// Room around a text's cell for glyphs that reach out of it (slanted or
+// emboldened strokes).
+const QPoint kTextMargin(-8, -4);
+
+// A text as drawn in a colour on a transparent picture: aliased glyphs are
+// wholly opaque, so putting the picture over the surface draws exactly what
+// drawing the text there would, for a fraction of the cost. The face draws
+// the same texts in the same colours second after second.
+const QImage& CachedPicture(GdiObject* font, std::string_view cp932, COLORREF color) {
+    static std::unordered_map<std::string, QImage> cache;
+    std::string key = font->fontKey;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&color), sizeof color);
+    key += cp932;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        MakeRoom(cache);
+        const CSize extent = CachedExtent(font, cp932);
+        QImage picture(extent.cx - 2 * kTextMargin.x(), extent.cy - 2 * kTextMargin.y(),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(*font->font);
+        painter.setPen(ToQColor(color));
+        painter.drawStaticText(-kTextMargin, CachedLayout(font, cp932));
+        painter.end();
+        found = cache.emplace(std::move(key), std::move(picture)).first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
@@ -78,9 +110,7 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
         const CSize extent = CachedExtent(font, text);
         painter->fillRect(QRect(x, y, extent.cx, extent.cy), ToQColor(m_hDC->bkColor));
     }
-    painter->setFont(*font->font);
-    painter->setPen(ToQColor(m_hDC->textColor));
-    painter->drawStaticText(QPoint(x, y), CachedLayout(font, text));
+    painter->drawImage(QPoint(x, y) + kTextMargin, CachedPicture(font, text, m_hDC->textColor));
     return TRUE;
 }
 

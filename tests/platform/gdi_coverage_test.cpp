@@ -1,16 +1,19 @@
-// Lines and arcs drawn through the layer's cache of covered pixels are what
-// Qt draws itself, pixel for pixel, the first time and after, wherever they
-// are put.
+// Lines and arcs drawn through the layer's cache of covered pixels, and texts
+// put down from the layer's pictures of them, are what Qt draws itself, pixel
+// for pixel, the first time and after, wherever they are put.
 
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <functional>
 
+#include "common/codepage.h"
 #include "platform/gdi.h"
 #include "platform/gdi_image_dc.h"
 #include "platform/gdi_internal.h"
+#include "platform/qt_text.h"
 
 namespace {
 
@@ -119,6 +122,38 @@ TEST(GdiCoverage, ArcsAreQtsOwn) {
                 dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arc.xStart, arc.yStart, arc.xEnd,
                        arc.yEnd);
                 EXPECT_EQ(Differences(dc, expected), 0) << "draw " << time + 1;
+            }
+        }
+    }
+}
+
+TEST(GdiCoverage, TextsAreQtsOwn) {
+    const CImageDC first(1, 1);  // fonts need the Qt application, which a DC starts
+    CFont numerals;
+    numerals.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                         Cp932("MS ゴシック").c_str());
+    CFont* fonts[] = {nullptr, &numerals};
+    const char* texts[] = {"31", "2007年  6月 15日", "6月20日 Reportまで 3年 6ヶ月 3日"};
+    const QPoint places[] = {{3, 40}, {10, 90}, {-5, 110}};
+    for (CFont* font : fonts) {
+        for (const char* text : texts) {
+            for (const QPoint& at : places) {
+                SCOPED_TRACE(testing::Message() << (font ? "numeral font, " : "system font, ")
+                                                << text << " at " << at.x() << ',' << at.y());
+                CImageDC dc(kSize, kSize);
+                if (font) dc.SelectObject(font);
+                dc.SetBkMode(TRANSPARENT);
+                dc.SetTextColor(RGB(0, 0, 255));
+                const HGDIOBJ selected = font ? font->m_hObject : GetStockObject(SYSTEM_FONT);
+                QStaticText layout(ToQString(Cp932(text)));
+                layout.setTextFormat(Qt::PlainText);
+                const QImage expected = QtDrawn(QPen(), [&](QPainter& painter) {
+                    painter.setFont(*selected->font);
+                    painter.setPen(Qt::blue);
+                    painter.drawStaticText(at, layout);
+                });
+                dc.TextOutA(at.x(), at.y(), Cp932(text));
+                EXPECT_EQ(Differences(dc, expected), 0);
             }
         }
     }
