@@ -16,8 +16,6 @@ QMessageBox::Icon IconOf(UINT type) {
             return QMessageBox::Question;
         case MB_ICONEXCLAMATION:
             return QMessageBox::Warning;
-        case MB_ICONASTERISK:
-            return QMessageBox::Information;
         default:
             return QMessageBox::NoIcon;
     }

@@ -8,7 +8,6 @@ inline constexpr UINT MB_OKCANCEL = 0x1;
 inline constexpr UINT MB_ICONHAND = 0x10;
 inline constexpr UINT MB_ICONQUESTION = 0x20;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
-inline constexpr UINT MB_ICONASTERISK = 0x40;
 
 // Shows a modal box owned by hWnd (none for null) with the CP932 caption and
 // text, the buttons and icon of uType, and waits for the answer: IDOK for OK,

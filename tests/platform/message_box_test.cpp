@@ -96,7 +96,6 @@ TEST(MessageBoxTest, ShowsTextsButtonsAndIconAndReturnsTheAnswer) {
          QMessageBox::Warning,
          IDOK},
         {"hand", MB_OK | MB_ICONHAND, Answer::kOk, {"OK"}, QMessageBox::Critical, IDOK},
-        {"asterisk", MB_OK | MB_ICONASTERISK, Answer::kOk, {"OK"}, QMessageBox::Information, IDOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
