@@ -14,8 +14,8 @@ namespace {
 constexpr size_t kCacheLimit = 256;
 
 template <typename Value>
-void MakeRoom(std::unordered_map<std::string, Value>& cache) {
-    if (cache.size() >= kCacheLimit) cache.clear();
+void MakeRoom(std::unordered_map<std::string, Value>& cache, size_t limit = kCacheLimit) {
+    if (cache.size() >= limit) cache.clear();
 }
 
 }  // namespace
@@ -83,7 +83,9 @@ const QImage& CachedPicture(GdiObject* font, std::string_view cp932, COLORREF co
     key += cp932;
     auto found = cache.find(key);
     if (found == cache.end()) {
-        MakeRoom(cache);
+        // Pictures take memory, and the time of day makes two (shadow and
+        // text) every second: half a minute's worth is kept.
+        MakeRoom(cache, 64);
         const CSize extent = CachedExtent(font, cp932);
         QImage picture(extent.cx - 2 * kTextMargin.x(), extent.cy - 2 * kTextMargin.y(),
                        QImage::Format_ARGB32_Premultiplied);
