@@ -13,37 +13,39 @@ namespace {
 // Enough for every text of a few minutes of the clock; then start again.
 constexpr size_t kCacheLimit = 256;
 
-template <typename Value>
-void MakeRoom(std::unordered_map<std::string, Value>& cache, size_t limit = kCacheLimit) {
-    if (cache.size() >= limit) cache.clear();
+// The value kept under `key`, made by `make()` when there is none; a full
+// cache starts again.
+template <typename Value, typename Make>
+const Value& FindOrMake(std::unordered_map<std::string, Value>& cache, std::string key, Make make,
+                        size_t limit = kCacheLimit) {
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= limit) cache.clear();
+        found = cache.emplace(std::move(key), make()).first;
+    }
+    return found->second;
+}
+
+std::string FontTextKey(GdiObject* font, std::string_view cp932) {
+    std::string key = font->fontKey;
+    key += '\0';
+    key += cp932;
+    return key;
 }
 
 }  // namespace
 
 QString CachedUnicode(std::string_view cp932) {
     static std::unordered_map<std::string, QString> cache;
-    std::string key(cp932);
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        MakeRoom(cache);
-        found = cache.emplace(std::move(key), ToQString(cp932)).first;
-    }
-    return found->second;
+    return FindOrMake(cache, std::string(cp932), [&] { return ToQString(cp932); });
 }
 
 CSize CachedExtent(GdiObject* font, std::string_view cp932) {
     static std::unordered_map<std::string, CSize> cache;
-    std::string key = font->fontKey;
-    key += '\0';
-    key += cp932;
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        MakeRoom(cache);
+    return FindOrMake(cache, FontTextKey(font, cp932), [&] {
         const QFontMetrics& metrics = FontMetrics(font);
-        const CSize extent{metrics.horizontalAdvance(CachedUnicode(cp932)), metrics.height()};
-        found = cache.emplace(std::move(key), extent).first;
-    }
-    return found->second;
+        return CSize{metrics.horizontalAdvance(CachedUnicode(cp932)), metrics.height()};
+    });
 }
 
 namespace {
@@ -52,19 +54,13 @@ namespace {
 // most of the cost of drawing it.
 QStaticText CachedLayout(GdiObject* font, std::string_view cp932) {
     static std::unordered_map<std::string, QStaticText> cache;
-    std::string key = font->fontKey;
-    key += '\0';
-    key += cp932;
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        MakeRoom(cache);
+    return FindOrMake(cache, FontTextKey(font, cp932), [&] {
         QStaticText layout(CachedUnicode(cp932));
         layout.setTextFormat(Qt::PlainText);
         layout.setPerformanceHint(QStaticText::AggressiveCaching);
         layout.prepare(QTransform(), *font->font);
-        found = cache.emplace(std::move(key), std::move(layout)).first;
-    }
-    return found->second;
+        return layout;
+    });
 }
 
 // Room around a text's cell for glyphs that reach out of it (slanted or
@@ -77,28 +73,27 @@ const QPoint kTextMargin(-8, -4);
 // the same texts in the same colours second after second.
 const QImage& CachedPicture(GdiObject* font, std::string_view cp932, COLORREF color) {
     static std::unordered_map<std::string, QImage> cache;
-    std::string key = font->fontKey;
-    key += '\0';
-    key.append(reinterpret_cast<const char*>(&color), sizeof color);
-    key += cp932;
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        // Pictures take memory, and the time of day makes two (shadow and
-        // text) every second: half a minute's worth is kept.
-        MakeRoom(cache, 64);
-        const CSize extent = CachedExtent(font, cp932);
-        QImage picture(extent.cx - 2 * kTextMargin.x(), extent.cy - 2 * kTextMargin.y(),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(*font->font);
-        painter.setPen(ToQColor(color));
-        painter.drawStaticText(-kTextMargin, CachedLayout(font, cp932));
-        painter.end();
-        found = cache.emplace(std::move(key), std::move(picture)).first;
-    }
-    return found->second;
+    std::string key(reinterpret_cast<const char*>(&color), sizeof color);
+    key += FontTextKey(font, cp932);
+    // Pictures take memory, and the time of day makes two (shadow and text)
+    // every second: half a minute's worth is kept.
+    constexpr size_t kPictureLimit = 64;
+    return FindOrMake(
+        cache, std::move(key),
+        [&] {
+            const CSize extent = CachedExtent(font, cp932);
+            QImage picture(extent.cx - 2 * kTextMargin.x(), extent.cy - 2 * kTextMargin.y(),
+                           QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(*font->font);
+            painter.setPen(ToQColor(color));
+            painter.drawStaticText(-kTextMargin, CachedLayout(font, cp932));
+            painter.end();
+            return picture;
+        },
+        kPictureLimit);
 }
 
 }  // namespace
