@@ -11,10 +11,20 @@ e2e_check "the window has its initial title" test "$(e2e_title "$CLOCK_WIN")" = 
 e2e_check "with no settings file the opacity is 255" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
 
+# The frame's place and outer size, as "x,y wxh".
+outer_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
+    read -r left right top bottom < <(xprop -id "$CLOCK_WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+}
+# Under load the window manager may still be framing the window.
+framed_as_created() { [ "$(outer_geometry)" = "150,100 300x440" ]; }
+e2e_poll framed_as_created
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-read -r left right top bottom < <(xprop -id "$CLOCK_WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-e2e_check "the frame is at (150, 100)" test "$((x - left)),$((y - top))" = "150,100"
-e2e_check "the outer size is 300 x 440" test "$((w + left + right))x$((h + top + bottom))" = "300x440"
+read -r place size < <(outer_geometry)
+e2e_check "the frame is at (150, 100)" test "$place" = "150,100"
+e2e_check "the outer size is 300 x 440" test "$size" = "300x440"
 e2e_check "the icon comes in 16, 32 and 48 pixels" \
     test "$(xprop -id "$CLOCK_WIN" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')" \
     = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
