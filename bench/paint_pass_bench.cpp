@@ -12,7 +12,7 @@
 #include "clock/face/memory_dc.h"
 #include "clock/face/paint_pass.h"
 #include "common/codepage.h"
-#include "platform/gdi_image_dc.h"
+#include "platform/gdi/gdi_image_dc.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // The about box, opened from the colour dialog's system menu; its OK button
 // closes it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win_app.h"
+#include "platform/window/win_app.h"
 
 // The application object: runs the colour dialog once and ends with it.
 class CColorApp : public CWinApp {

@@ -6,8 +6,8 @@
 #include "colortool/resource.h"
 #include "common/codepage.h"
 #include "common/text_format.h"
-#include "platform/app_name.h"
-#include "platform/message_box.h"
+#include "platform/shell/message_box.h"
+#include "platform/text/app_name.h"
 
 CColorDlg::CColorDlg(CWnd* pParent)
     : CDialog(IDD_COLOR_DIALOG, pParent),

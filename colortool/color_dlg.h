@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/color_settings.h"
-#include "platform/dialog.h"
-#include "platform/wnd_class.h"
+#include "platform/dialog/dialog.h"
+#include "platform/window/wnd_class.h"
 
 // The colour dialog: five values exchanged with its boxes and mode buttons, a
 // save button that writes them to the colour settings file and a recall button

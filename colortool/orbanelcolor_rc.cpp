@@ -2,7 +2,7 @@
 // (Its icon, IDR_MAINFRAME, is carried as a Qt resource: see CMakeLists.txt.)
 #include "colortool/resource.h"
 #include "common/codepage.h"
-#include "platform/resource.h"
+#include "platform/dialog/resource.h"
 
 namespace {
 

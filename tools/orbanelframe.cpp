@@ -13,7 +13,7 @@
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/paint_pass.h"
 #include "clock/files/schedule_item.h"
-#include "platform/gdi_image_dc.h"
+#include "platform/gdi/gdi_image_dc.h"
 
 namespace {
 

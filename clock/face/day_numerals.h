@@ -6,7 +6,7 @@
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/face_layout.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // The six numerals of the month dial for a month of `daysInMonth` days, in
 // drawing order: the whole month (12 o'clock), a half (6), a third (4), two

@@ -5,7 +5,7 @@
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/face_layout.h"
 #include "clock/face/pen_table.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // Degrees clockwise from 12 o'clock. The yellow hand turns once a year (30 on
 // 1 January ... 390 on 31 December), the green hand once a month (10 or 12 on

@@ -6,7 +6,7 @@
 #include "clock/face/face_items.h"
 #include "clock/face/face_layout.h"
 #include "clock/face/pen_table.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // Outer end of each item's band on the month ring, as a fraction of the green
 // hand's length; each band reaches 0.03 further in, so the seven touch end to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // The off-screen drawing surface of the paint pass: a memory DC with the given
 // bitmap selected. Without a bitmap (the buffer could not be created) it draws

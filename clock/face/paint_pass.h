@@ -2,7 +2,7 @@
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/files/schedule_item.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // One repaint of the clock face, everything after the paint DC and the
 // snapshot: rereads the dial colour and the schedule (item 1 into `firstItem`,

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 enum class PenRole { YellowHand, GreenHand, Dial, Thick, Dotted, Thin };
 

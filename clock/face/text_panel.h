@@ -7,7 +7,7 @@
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/face_items.h"
 #include "common/color_settings.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 // The countdown line of one item, present only when its text flag is 1.
 struct CountdownLine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win_app.h"
+#include "platform/window/win_app.h"
 
 // The clock program: one window, shown and painted at once.
 class CClockApp : public CWinApp {

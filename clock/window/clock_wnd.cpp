@@ -8,8 +8,8 @@
 #include "clock/window/title_text.h"
 #include "common/codepage.h"
 #include "common/color_settings.h"
-#include "platform/message_box.h"
-#include "platform/paint_dc.h"
+#include "platform/shell/message_box.h"
+#include "platform/window/paint_dc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gdi.h"
-#include "platform/wnd.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/wnd.h"
 
 // The clock's one window: a layered window, mist or skeleton, repainted every
 // second and retitled every ten minutes; a close asks first, a right click

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/codepage.h"
-#include "platform/message_box.h"
-#include "platform/open_file_name.h"
-#include "platform/shell_execute.h"
+#include "platform/shell/message_box.h"
+#include "platform/shell/open_file_name.h"
+#include "platform/shell/shell_execute.h"
 
 namespace {
 

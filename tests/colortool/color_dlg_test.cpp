@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "colortool/resource.h"
-#include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog/dialog_driver.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "clock/face/memory_dc.h"
-#include "platform/gdi_image_dc.h"
-#include "tests/platform/pixels.h"
+#include "platform/gdi/gdi_image_dc.h"
+#include "tests/platform/gdi/pixels.h"
 
 namespace {
 

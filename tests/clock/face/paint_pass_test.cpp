@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <set>
 
-#include "platform/gdi_image_dc.h"
+#include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
-#include "tests/platform/pixels.h"
+#include "tests/platform/gdi/pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi_image_dc.h"
-#include "tests/platform/pixels.h"
+#include "platform/gdi/gdi_image_dc.h"
+#include "tests/platform/gdi/pixels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "clock/face/paint_pass.h"
 #include "common/codepage.h"
-#include "platform/gdi_image_dc.h"
+#include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
-#include "tests/platform/pixels.h"
+#include "tests/platform/gdi/pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

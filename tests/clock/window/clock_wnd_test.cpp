@@ -20,8 +20,8 @@
 #include "clock/window/clock_state.h"
 #include "common/codepage.h"
 #include "common/color_settings.h"
-#include "platform/wnd_widget.h"
-#include "tests/platform/qt_test_app.h"
+#include "platform/window/wnd_widget.h"
+#include "tests/platform/window/qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "platform/dialog_font.h"
-
-#include "platform/qt_text.h"
-
-QFont DialogFont(const std::string& fontName, int pointSize) {
-    const QString family =
-        fontName == "MS UI Gothic" ? QStringLiteral("IPAPGothic") : ToQString(fontName);
-    return QFont(family, pointSize);
-}

@@ -1,0 +1,54 @@
+#include "platform/gdi/color_key_region.h"
+
+#include <vector>
+
+namespace {
+
+struct Run {
+    int left;
+    int right;  // one past the last pixel
+    bool operator==(const Run&) const = default;
+};
+
+void RunsOfRow(const QImage& image, int y, QRgb key, std::vector<Run>& runs) {
+    runs.clear();
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int width = image.width();
+    int x = 0;
+    while (x < width) {
+        while (x < width && (pixels[x] & RGB_MASK) == key) ++x;
+        const int left = x;
+        while (x < width && (pixels[x] & RGB_MASK) != key) ++x;
+        if (x > left) runs.push_back({left, x});
+    }
+}
+
+void AddBand(const std::vector<Run>& runs, int top, int height, std::vector<QRect>& rects) {
+    for (const Run& run : runs) rects.emplace_back(run.left, top, run.right - run.left, height);
+}
+
+}  // namespace
+
+QRegion RegionWithoutColor(const QImage& image, QRgb key) {
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_RGB32);
+    key &= RGB_MASK;
+    std::vector<QRect> rects;
+    std::vector<Run> band;
+    std::vector<Run> row;
+    int bandTop = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        RunsOfRow(rgb, y, key, row);
+        if (row != band) {
+            AddBand(band, bandTop, y - bandTop, rects);
+            band.swap(row);
+            bandTop = y;
+        }
+    }
+    AddBand(band, bandTop, rgb.height() - bandTop, rects);
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}

@@ -1,0 +1,149 @@
+// Device contexts: creation, selection and colours.
+
+#include "platform/gdi/gdi_internal.h"
+
+DeviceContext::DeviceContext() : pen(StockObject(BLACK_PEN)), font(StockObject(SYSTEM_FONT)) {
+    ++pen->selections;
+    ++font->selections;
+}
+
+DeviceContext::~DeviceContext() {
+    EndPainting();
+    --pen->selections;
+    --font->selections;
+    if (bitmap) --bitmap->selections;
+}
+
+QPainter* DeviceContext::Painter() {
+    if (painter) return painter.get();
+    QPaintDevice* target = device ? device : bitmap ? &bitmap->image : nullptr;
+    if (!target) return nullptr;
+    auto begun = std::make_unique<QPainter>();
+    if (!begun->begin(target)) return nullptr;
+    begun->setRenderHint(QPainter::Antialiasing, false);
+    begun->setRenderHint(QPainter::TextAntialiasing, false);
+    painter = std::move(begun);
+    return painter.get();
+}
+
+void DeviceContext::EndPainting() {
+    painter.reset();
+}
+
+QImage* DeviceContext::SurfaceImage() {
+    if (ownImage) return ownImage.get();
+    return !device && bitmap ? &bitmap->image : nullptr;
+}
+
+HDC CreateCompatibleDC(HDC /*dc*/) {
+    auto* dc = new DeviceContext;
+    dc->bitmap = DefaultBitmap();
+    ++dc->bitmap->selections;
+    return dc;
+}
+
+BOOL DeleteDC(HDC dc) {
+    if (!dc) return FALSE;
+    delete dc;
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (!dc || !object) return nullptr;
+    GdiObject** slot = nullptr;
+    switch (object->kind) {
+        case GdiKind::Pen:
+            slot = &dc->pen;
+            break;
+        case GdiKind::Font:
+            slot = &dc->font;
+            break;
+        case GdiKind::Bitmap:
+            if (dc->device) return nullptr;
+            // A bitmap is the surface of one memory DC at a time.
+            if (!object->stock && object->selections > 0 && dc->bitmap != object) return nullptr;
+            dc->EndPainting();
+            slot = &dc->bitmap;
+            break;
+    }
+    GdiObject* previous = *slot;
+    if (previous != object) {
+        --previous->selections;
+        ++object->selections;
+        *slot = object;
+    }
+    return previous;
+}
+
+CDC::CDC(QPaintDevice* device) : m_hDC(new DeviceContext) {
+    m_hDC->device = device;
+}
+
+CDC::~CDC() {
+    if (m_hDC) ::DeleteDC(Detach());
+}
+
+BOOL CDC::Attach(HDC dc) {
+    if (!dc || m_hDC) return FALSE;
+    m_hDC = dc;
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    HDC dc = m_hDC;
+    m_hDC = nullptr;
+    return dc;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* dc) {
+    if (m_hDC) return FALSE;
+    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
+}
+
+BOOL CDC::DeleteDC() {
+    if (!m_hDC) return FALSE;
+    return ::DeleteDC(Detach());
+}
+
+namespace {
+
+// The wrapper of the previously selected object, as a pointer of its kind.
+template <typename T>
+T* SelectWrapped(HDC dc, CGdiObject* object) {
+    if (!object) return nullptr;
+    HGDIOBJ previous = ::SelectObject(dc, object->m_hObject);
+    return previous ? static_cast<T*>(previous->wrapper) : nullptr;
+}
+
+}  // namespace
+
+CPen* CDC::SelectObject(CPen* pen) {
+    return SelectWrapped<CPen>(m_hDC, pen);
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    return SelectWrapped<CFont>(m_hDC, font);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    return SelectWrapped<CBitmap>(m_hDC, bitmap);
+}
+
+CGdiObject* CDC::SelectStockObject(int index) {
+    HGDIOBJ previous = ::SelectObject(m_hDC, GetStockObject(index));
+    return previous ? previous->wrapper : nullptr;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    if (!m_hDC) return CLR_INVALID;
+    const COLORREF previous = m_hDC->textColor;
+    m_hDC->textColor = color;
+    return previous;
+}
+
+int CDC::SetBkMode(int mode) {
+    if (!m_hDC || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    const int previous = m_hDC->bkMode;
+    m_hDC->bkMode = mode;
+    return previous;
+}

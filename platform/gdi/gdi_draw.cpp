@@ -1,0 +1,228 @@
+// Filling, lines, arcs, ellipses and the copy between DCs.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+#include "platform/gdi/gdi_internal.h"
+
+namespace {
+
+// A GDI box runs from its left/top edge up to, not including, its right/bottom
+// edge; Qt's outline of a rectangle includes both. The outline goes through
+// pixel centres, where Qt's aliased arcs and ellipses agree pixel for pixel.
+// Boxes given backwards are the same box. Kept in doubles: any two ints have
+// a width.
+struct Box {
+    double left, top, right, bottom;
+
+    Box(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+    }
+    bool IsEmpty() const { return right - left <= 0 || bottom - top <= 0; }
+    QRectF Outline() const {
+        return QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    }
+    double CenterX() const { return (left + right) / 2; }
+    double CenterY() const { return (top + bottom) / 2; }
+};
+
+// Shapes placed this far out are drawn directly, where no box arithmetic in
+// ints can overflow; only their part on the surface shows anyway.
+constexpr double kFarOut = 1 << 20;
+
+bool Near(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](double v) { return v > -kFarOut && v < kFarOut; });
+}
+
+// The angle that Qt's arcs take for the point where the ray from the box's
+// centre through (x, y) meets the ellipse: counter-clockwise from 3 o'clock,
+// in degrees, measured on the circle that the ellipse is a squeezed copy of.
+double RayAngle(const Box& box, int x, int y) {
+    const double halfWidth = (box.right - box.left) / 2;
+    const double halfHeight = (box.bottom - box.top) / 2;
+    const double dx = (x - box.CenterX()) / halfWidth;
+    const double dy = (box.CenterY() - y) / halfHeight;
+    return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+}
+
+// The columns of row `y` whose pixel centres lie inside the ellipse around
+// (cx, cy) with radii (rx, ry): [first, last], empty when first > last.
+struct Span {
+    double first = 1;
+    double last = 0;
+};
+
+Span RowOfEllipse(double cx, double cy, double rx, double ry, int y) {
+    if (rx <= 0 || ry <= 0) return {};
+    const double dy = (y + 0.5 - cy) / ry;
+    if (dy * dy > 1) return {};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {std::ceil(cx - half - 0.5), std::floor(cx + half - 0.5)};
+}
+
+// A wide outline through Qt's general path stroker costs more than the rest
+// of a face; the outline of a filled ellipse is the ring between two
+// ellipses half a pen width out and in, filled row by row with the inside.
+void FillEllipseWithWideOutline(DeviceContext& dc, QPainter& painter, const Box& box,
+                                double halfWidth, COLORREF outline, COLORREF inside) {
+    const double cx = box.CenterX(), cy = box.CenterY();
+    const double rx = (box.right - box.left - 1) / 2, ry = (box.bottom - box.top - 1) / 2;
+    // Straight into a colour image's rows where there is one (the buffer);
+    // through the painter anywhere else. Only rows and columns of the surface
+    // are visited, however large the ellipse.
+    QImage* image = dc.SurfaceImage();
+    if (image && image->format() != QImage::Format_RGB32) image = nullptr;
+    const QPaintDevice& surface = *painter.device();
+    const int width = surface.width(), height = surface.height();
+    const auto fill = [&](double first, double last, int y, COLORREF color) {
+        first = std::max(first, 0.0);
+        last = std::min(last, width - 1.0);
+        if (first > last) return;
+        const int from = static_cast<int>(first), to = static_cast<int>(last);
+        if (!image) {
+            painter.fillRect(QRect(from, y, to - from + 1, 1), ToQColor(color));
+            return;
+        }
+        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+        if (pixel == 0xFFFFFFFF) {
+            // The inside, most of the pixels: white is all bits set.
+            std::memset(row + from, 0xFF, sizeof(QRgb) * static_cast<size_t>(to - from + 1));
+        } else {
+            std::fill(row + from, row + to + 1, pixel);
+        }
+    };
+    const int top = static_cast<int>(std::max(std::floor(cy - ry - halfWidth), 0.0));
+    const int bottom = static_cast<int>(std::min(std::ceil(cy + ry + halfWidth), height - 1.0));
+    for (int y = top; y <= bottom; ++y) {
+        const Span outer = RowOfEllipse(cx, cy, rx + halfWidth, ry + halfWidth, y);
+        const Span inner = RowOfEllipse(cx, cy, rx - halfWidth, ry - halfWidth, y);
+        if (inner.first > inner.last) {
+            fill(outer.first, outer.last, y, outline);
+            continue;
+        }
+        fill(outer.first, inner.first - 1, y, outline);
+        fill(inner.first, inner.last, y, inside);
+        fill(inner.last + 1, outer.last, y, outline);
+    }
+}
+
+}  // namespace
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+    if (!m_hDC) return;
+    m_hDC->bkColor = color;
+    QPainter* painter = m_hDC->Painter();
+    if (!painter || rect.Width() <= 0 || rect.Height() <= 0) return;
+    painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+}
+
+CPoint CDC::MoveToEx(int x, int y) {
+    if (!m_hDC) return {};
+    const CPoint previous{m_hDC->position.x(), m_hDC->position.y()};
+    m_hDC->position = QPoint(x, y);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (!m_hDC) return FALSE;
+    const QPoint from = m_hDC->position;
+    m_hDC->position = QPoint(x, y);
+    QPainter* painter = m_hDC->Painter();
+    if (!painter) return FALSE;
+    const QPoint to(x, y);
+    if (!Near({double(from.x()), double(from.y()), double(x), double(y)})) {
+        painter->setPen(m_hDC->pen->qpen);
+        painter->drawLine(from, to);
+        return TRUE;
+    }
+    const GdiObject& pen = *m_hDC->pen;
+    const QPoint delta = to - from;
+    const int margin = pen.penWidth + 2;
+    DrawCovered(*m_hDC, *painter,
+                CoverageKey('L', {pen.penStyle, pen.penWidth, delta.x(), delta.y()}), from,
+                QRect(QPoint(0, 0), delta).normalized().adjusted(-margin, -margin, margin, margin),
+                pen.penColor, [&](QPainter& p, const QColor& color) {
+                    QPen colored = pen.qpen;
+                    colored.setColor(color);
+                    p.setPen(colored);
+                    p.drawLine(QPoint(0, 0), delta);
+                });
+    return TRUE;
+}
+
+BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+              int yEnd) {
+    if (!m_hDC) return FALSE;
+    QPainter* painter = m_hDC->Painter();
+    if (!painter) return FALSE;
+    const Box box(left, top, right, bottom);
+    if (box.IsEmpty()) return TRUE;
+    const double start = RayAngle(box, xStart, yStart);
+    double span = RayAngle(box, xEnd, yEnd) - start;
+    if (span <= 0) span += 360;  // equal rays: the whole ellipse
+    const int startAngle = qRound(start * 16), spanAngle = qRound(span * 16);
+    if (!Near({box.left, box.top, box.right, box.bottom})) {
+        painter->setPen(m_hDC->pen->qpen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawArc(box.Outline(), startAngle, spanAngle);
+        return TRUE;
+    }
+    const GdiObject& pen = *m_hDC->pen;
+    const QPoint origin(static_cast<int>(box.left), static_cast<int>(box.top));
+    const QRectF outline = box.Outline().translated(-origin);
+    const int margin = pen.penWidth + 2;
+    DrawCovered(
+        *m_hDC, *painter,
+        CoverageKey('A', {pen.penStyle, pen.penWidth, static_cast<int>(box.right - box.left),
+                          static_cast<int>(box.bottom - box.top), startAngle, spanAngle}),
+        origin, outline.adjusted(-margin, -margin, margin, margin).toAlignedRect(), pen.penColor,
+        [&](QPainter& p, const QColor& color) {
+            QPen colored = pen.qpen;
+            colored.setColor(color);
+            p.setPen(colored);
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(outline, startAngle, spanAngle);
+        });
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+    if (!m_hDC) return FALSE;
+    QPainter* painter = m_hDC->Painter();
+    if (!painter) return FALSE;
+    const Box box(left, top, right, bottom);
+    if (box.IsEmpty()) return TRUE;
+    const GdiObject& pen = *m_hDC->pen;
+    if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
+        FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
+                                   RGB(255, 255, 255));
+        return TRUE;
+    }
+    painter->setPen(pen.qpen);
+    painter->setBrush(Qt::white);
+    painter->drawEllipse(box.Outline());
+    painter->setBrush(Qt::NoBrush);
+    return TRUE;
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                     int widthSource, int heightSource, DWORD rop) {
+    if (!m_hDC || !source || !source->m_hDC || rop != SRCCOPY) return FALSE;
+    if (width <= 0 || height <= 0 || widthSource <= 0 || heightSource <= 0) return FALSE;
+    HDC from = source->m_hDC;
+    if (from->device || !from->bitmap) return FALSE;
+    QPainter* painter = m_hDC->Painter();
+    if (!painter) return FALSE;
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(QRect(x, y, width, height), from->bitmap->image,
+                       QRect(xSource, ySource, widthSource, heightSource));
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return TRUE;
+}

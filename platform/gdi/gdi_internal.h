@@ -1,0 +1,100 @@
+#pragma once
+
+// What the handles of gdi.h point at. Only the layer's own sources include this.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/gdi/gdi.h"
+
+enum class GdiKind { Pen, Font, Bitmap };
+
+struct GdiObject {
+    GdiKind kind;
+    bool stock = false;
+    int selections = 0;             // DCs that hold it selected
+    CGdiObject* wrapper = nullptr;  // the object that created it, for SelectObject's result
+
+    // Pen
+    int penStyle = PS_SOLID;
+    int penWidth = 1;
+    COLORREF penColor = 0;
+
+    QPen qpen;
+
+    // Font; the metrics are kept because every text is measured once a second.
+    // Fonts made alike have the same key.
+    std::optional<QFont> font;
+    std::optional<QFontMetrics> metrics;
+    std::string fontKey;
+
+    // Bitmap
+    QImage image;
+
+    explicit GdiObject(GdiKind k) : kind(k) {}
+};
+
+struct DeviceContext {
+    // Window DCs paint on a device; memory DCs on their selected bitmap.
+    QPaintDevice* device = nullptr;
+    std::unique_ptr<QImage> ownImage;  // the device, when the DC owns it
+    GdiObject* bitmap = nullptr;
+    GdiObject* pen = nullptr;
+    GdiObject* font = nullptr;
+
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    QPoint position;
+
+    // Begun on the surface the first time something is drawn.
+    std::unique_ptr<QPainter> painter;
+
+    DeviceContext();
+    ~DeviceContext();
+
+    // The active painter on the surface, or nullptr when there is nothing to
+    // paint on.
+    QPainter* Painter();
+    void EndPainting();
+    // The image that the DC paints on, if it is one.
+    QImage* SurfaceImage();
+};
+
+// Draws a line or an arc in one colour, aliased, through a cache of the
+// pixels it covers: which pixels those are depends on the shape alone,
+// not on its colour, on where it is put or on what lies beneath, so Qt works
+// them out once per shape and later draws only fill them. `key` names
+// everything that decides the pixels (CoverageKey); `draw` paints the shape
+// in the colour it is given, placed at (0, 0), within `reach`; `origin` is
+// where (0, 0) goes on the surface. Shapes that do not lie wholly on the
+// surface are painted as they are.
+using CoverageDraw = std::function<void(QPainter&, const QColor&)>;
+std::string CoverageKey(char shape, std::initializer_list<int> numbers);
+void DrawCovered(DeviceContext& dc, QPainter& painter, std::string key, QPoint origin,
+                 const QRect& reach, COLORREF color, const CoverageDraw& draw);
+
+// Creates the stock objects on first use; the fonts need the Qt application.
+GdiObject* StockObject(int index);
+GdiObject* DefaultBitmap();
+QColor ToQColor(COLORREF color);
+const QFontMetrics& FontMetrics(GdiObject* font);
+// A CP932 text in Unicode, and its width and height in a font. The face's
+// texts repeat every second, so both are kept for a while; keeping them
+// changes nothing that is drawn.
+QString CachedUnicode(std::string_view cp932);
+CSize CachedExtent(GdiObject* font, std::string_view cp932);
+// Qt's font machinery needs a GUI application. Off-screen users (tests, the
+// frame tool) get one on the offscreen platform if none exists yet.
+void EnsureGuiApplication();

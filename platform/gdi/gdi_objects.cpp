@@ -1,0 +1,250 @@
+// Pens, fonts, bitmaps and the stock objects.
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/gdi/gdi_internal.h"
+#include "platform/text/qt_text.h"
+
+namespace {
+
+// Faces of the Windows desktop that Linux does not have, and the installed
+// fonts (fontconfig family names) that stand in for them, best first.
+struct FaceSubstitute {
+    const char* face;
+    QStringList substitutes;
+};
+
+const FaceSubstitute& GothicSubstitute() {
+    static const FaceSubstitute gothic{"MS ゴシック",
+                                       {"IPAGothic", "VL Gothic", "Noto Sans CJK JP"}};
+    return gothic;
+}
+
+QStringList FontFamilies(const QString& face) {
+    QStringList families{face};
+    const FaceSubstitute& gothic = GothicSubstitute();
+    if (face == QString::fromUtf8(gothic.face) || face == QStringLiteral("MS Gothic")) {
+        families += gothic.substitutes;
+    }
+    return families;
+}
+
+QFont AliasedFont(const QStringList& families) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The system font of the Japanese desktop has 8 × 16 half-width and 16 × 16
+// full-width glyphs; GNU Unifont has exactly those metrics, and its Japanese
+// edition draws kanji in their Japanese forms.
+QFont SystemFont() {
+    QFont font = AliasedFont({"Unifont-JP", "Unifont"});
+    font.setPixelSize(16);
+    return font;
+}
+
+GdiObject* NewPen(int style, int width, COLORREF color) {
+    auto* object = new GdiObject(GdiKind::Pen);
+    object->penStyle = style;
+    object->penWidth = width;
+    object->penColor = color;
+    QPen& pen = object->qpen;
+    pen.setColor(ToQColor(color));
+    if (style == PS_DOT || width <= 1) {
+        // One-pixel lines leave out their end point, as GDI's do.
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        if (style == PS_DOT) pen.setDashPattern({3, 3});
+    } else {
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return object;
+}
+
+GdiObject* NewFont(const QFont& font, std::string key) {
+    auto* object = new GdiObject(GdiKind::Font);
+    object->font = font;
+    object->fontKey = std::move(key);
+    return object;
+}
+
+GdiObject* NewBitmap(int width, int height, bool monochrome) {
+    if (width <= 0 || height <= 0) return nullptr;
+    QImage image(width, height, monochrome ? QImage::Format_Mono : QImage::Format_RGB32);
+    if (image.isNull()) return nullptr;
+    if (monochrome) image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.fill(0);
+    auto* object = new GdiObject(GdiKind::Bitmap);
+    object->image = std::move(image);
+    return object;
+}
+
+// Stock objects have wrappers too, so that selecting one back through the
+// result of SelectObject works like selecting any other object.
+template <typename Wrapper>
+GdiObject* MakeStock(GdiObject* object) {
+    struct StockWrapper : Wrapper {
+        explicit StockWrapper(GdiObject* stock) { this->Attach(stock); }
+    };
+    object->stock = true;
+    new StockWrapper(object);
+    return object;
+}
+
+}  // namespace
+
+QColor ToQColor(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+const QFontMetrics& FontMetrics(GdiObject* font) {
+    if (!font->metrics) font->metrics.emplace(*font->font);
+    return *font->metrics;
+}
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 3;
+    static char name[] = "orbanel";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    // Kept until the program ends, like the application object of a program.
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
+}
+
+// Stock objects are never deleted: they outlive every DC.
+GdiObject* StockObject(int index) {
+    switch (index) {
+        case BLACK_PEN: {
+            static GdiObject* pen = MakeStock<CPen>(NewPen(PS_SOLID, 1, RGB(0, 0, 0)));
+            return pen;
+        }
+        case SYSTEM_FONT: {
+            static GdiObject* font = MakeStock<CFont>(NewFont(SystemFont(), "system"));
+            return font;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+GdiObject* DefaultBitmap() {
+    static GdiObject* bitmap = MakeStock<CBitmap>(NewBitmap(1, 1, true));
+    return bitmap;
+}
+
+HGDIOBJ GetStockObject(int index) {
+    return StockObject(index);
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    if (!object) return FALSE;
+    if (object->stock) return TRUE;
+    if (object->selections > 0) return FALSE;
+    if (object->wrapper) object->wrapper->m_hObject = nullptr;
+    delete object;
+    return TRUE;
+}
+
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
+
+BOOL CGdiObject::DeleteObject() {
+    HGDIOBJ object = m_hObject;
+    if (!object) return FALSE;
+    m_hObject = nullptr;
+    // An object still selected somewhere stays alive for that DC's sake.
+    object->wrapper = nullptr;
+    return ::DeleteObject(object);
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ object) {
+    if (!object || m_hObject) return FALSE;
+    m_hObject = object;
+    object->wrapper = this;
+    return TRUE;
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+    if (style != PS_SOLID && style != PS_DOT) return FALSE;
+    if (m_hObject) return FALSE;
+    return Attach(NewPen(style, width, color));
+}
+
+namespace {
+
+QFont MakeFont(int height, int weight, BYTE italic, BYTE underline, BYTE strikeOut,
+               const char* faceName) {
+    QFont font = AliasedFont(FontFamilies(ToQString(faceName)));
+    font.setWeight(weight <= 0 ? QFont::Normal : QFont::Weight(std::min(weight, 1000)));
+    font.setItalic(italic != 0);
+    font.setUnderline(underline != 0);
+    font.setStrikeOut(strikeOut != 0);
+    const int pixels = height == 0 ? 16 : std::abs(height);
+    font.setPixelSize(pixels);
+    if (height > 0) {
+        // A cell height includes the font's internal leading: shrink the
+        // character size until the cell fits.
+        const qreal cell = QFontMetricsF(font).height();
+        int size = cell > pixels ? std::max(1, static_cast<int>(pixels * pixels / cell)) : pixels;
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).height() > pixels) font.setPixelSize(--size);
+    }
+    return font;
+}
+
+}  // namespace
+
+// Width, escapement, orientation, character set, precisions, quality and
+// pitch leave the font as Qt picks it: the programs pass their defaults.
+BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/,
+                        int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE /*charSet*/,
+                        BYTE /*outPrecision*/, BYTE /*clipPrecision*/, BYTE /*quality*/,
+                        BYTE /*pitchAndFamily*/, const char* faceName) {
+    if (m_hObject) return FALSE;
+    if (!faceName) faceName = "";
+    // The clock makes the same font once a second, and finding a font is
+    // slow: a font made alike before is the same font.
+    static std::map<std::string, QFont> made;
+    std::string key = std::to_string(height) + ' ' + std::to_string(weight) + ' ' +
+                      std::to_string(italic) + std::to_string(underline) +
+                      std::to_string(strikeOut) + ' ' + faceName;
+    auto found = made.find(key);
+    if (found == made.end()) {
+        if (made.size() >= 64) made.clear();
+        const QFont font = MakeFont(height, weight, italic, underline, strikeOut, faceName);
+        found = made.emplace(key, font).first;
+    }
+    return Attach(NewFont(found->second, std::move(key)));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
+    if (m_hObject) return FALSE;
+    bool monochrome = false;
+    if (dc && dc->m_hDC && dc->m_hDC->bitmap) {
+        monochrome = dc->m_hDC->bitmap->image.depth() == 1;
+    }
+    return Attach(NewBitmap(width, height, monochrome));
+}
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel) {
+    if (m_hObject) return FALSE;
+    return Attach(NewBitmap(width, height, planes * bitsPerPixel == 1));
+}

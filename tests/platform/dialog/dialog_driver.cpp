@@ -1,0 +1,140 @@
+#include "tests/platform/dialog/dialog_driver.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/window/wnd_widget.h"
+#include "tests/platform/window/qt_test_app.h"
+
+int DialogItemId(const QWidget* widget) {
+    return widget ? widget->property("dialogItemId").toInt() : 0;
+}
+
+DialogDriver::DialogDriver(QWidget& dialog) : dialog_(dialog), watch_(new QTimer) {
+    QObject::connect(watch_, &QTimer::timeout, [this] { Watch(); });
+    watch_->start(10);
+}
+
+DialogDriver::~DialogDriver() {
+    delete watch_;
+}
+
+QWidget& DialogDriver::Control(int id) const {
+    for (QWidget* child : dialog_.findChildren<QWidget*>()) {
+        if (DialogItemId(child) == id) return *child;
+    }
+    ADD_FAILURE() << "no control " << id;
+    return dialog_;
+}
+
+std::string DialogDriver::Text(int id) const {
+    QWidget& control = Control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) return edit->text().toStdString();
+    return control.property("text").toString().toStdString();
+}
+
+bool DialogDriver::IsChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(&Control(id));
+    return button && button->isChecked();
+}
+
+int DialogDriver::FocusedId() const {
+    return DialogItemId(dialog_.focusWidget());
+}
+
+bool DialogDriver::HasSelectedAll(int id) const {
+    auto* edit = qobject_cast<QLineEdit*>(&Control(id));
+    return edit && !edit->text().isEmpty() && edit->selectedText() == edit->text();
+}
+
+void DialogDriver::Type(int id, const std::string& utf8) {
+    QWidget& control = Control(id);
+    QTest::mouseClick(&control, Qt::LeftButton);
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&control, Qt::Key_Delete);
+    QTest::keyClicks(&control, QString::fromStdString(utf8));
+}
+
+void DialogDriver::Click(int id) {
+    QTest::mouseClick(&Control(id), Qt::LeftButton);
+}
+
+void DialogDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = dialog_.focusWidget();
+    QTest::keyClick(target ? target : &dialog_, static_cast<Qt::Key>(key), modifiers);
+}
+
+void DialogDriver::RightClickAndChoose(QPoint point, const std::string& entry) {
+    menuEntries.clear();
+    menuChoice_ = entry;
+    menuPending_ = true;
+    // Through the window, as the window system delivers it, so that Qt makes
+    // the context-menu request of it.
+    QTest::mouseClick(dialog_.windowHandle(), Qt::RightButton, {}, point);
+    menuPending_ = false;
+}
+
+void DialogDriver::WhenDialogOpens(std::function<void(QWidget&)> act) {
+    onDialog_ = std::move(act);
+}
+
+void DialogDriver::Watch() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (!menuPending_) return;
+        menuPending_ = false;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            menuEntries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+            if (action->text().toStdString() == menuChoice_) chosen = action;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &dialog_ || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                         box->icon() != QMessageBox::NoIcon});
+        if (onBox) onBox(boxes.back());
+        box->button(QMessageBox::Ok)->click();
+    } else if (onDialog_) {
+        auto act = std::move(onDialog_);
+        onDialog_ = nullptr;
+        act(*modal);
+    }
+}
+
+INT_PTR RunDialog(const std::function<CDialog&()>& makeDialog,
+                  const std::function<void(DialogDriver&)>& steps) {
+    INT_PTR result = -2;
+    RunTestApp([&](CWinApp& app) {
+        CDialog& dialog = makeDialog();
+        app.m_pMainWnd = &dialog;
+        QTimer::singleShot(0, [&] {
+            QWidget* widget = WidgetOf(dialog.GetSafeHwnd());
+            if (!widget) {
+                ADD_FAILURE() << "the dialog did not open";
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+            DialogDriver driver(*widget);
+            steps(driver);
+            if (dialog.GetSafeHwnd() && widget->isVisible()) driver.Key(Qt::Key_Escape);
+        });
+        result = dialog.DoModal();
+        return FALSE;
+    });
+    return result;
+}

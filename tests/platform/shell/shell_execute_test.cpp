@@ -1,0 +1,112 @@
+#include "platform/shell/shell_execute.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "common/codepage.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+INT_PTR Open(const std::string& file) {
+    return reinterpret_cast<INT_PTR>(
+        ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, 1));
+}
+
+// Waits up to five seconds for a started program to write `name`, and reads it.
+std::string WaitForFile(const std::string& name) {
+    for (int i = 0; i < 500 && !std::filesystem::exists(name); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // written whole
+    return TempFolder::ReadFile(name);
+}
+
+void WriteProgram(const std::string& name, const std::string& text) {
+    TempFolder::WriteFile(name, text);
+    chmod(name.c_str(), 0755);
+}
+
+// A desktop of its own: spreadsheets (*.xls) open in a program that writes
+// the arguments it was given to "opened", one a line; nothing else has an
+// application.
+class ShellExecuteTest : public testing::Test {
+  protected:
+    ShellExecuteTest() {
+        const std::string root = folder_.path() + "/desktop";
+        std::filesystem::create_directories(root + "/data/applications");
+        std::filesystem::create_directories(root + "/config");
+        std::filesystem::create_symlink("/usr/share/mime", root + "/data/mime");
+        WriteProgram(root + "/marker", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + folder_.path() +
+                                           "/opened.tmp\nmv " + folder_.path() + "/opened.tmp " +
+                                           folder_.path() + "/opened\n");
+        TempFolder::WriteFile(root + "/data/applications/orbanel-marker.desktop",
+                              "[Desktop Entry]\nType=Application\nName=Marker\nExec=" + root +
+                                  "/marker %f\nMimeType=application/vnd.ms-excel;\n");
+        TempFolder::WriteFile(root + "/config/mimeapps.list",
+                              "[Default Applications]\n"
+                              "application/vnd.ms-excel=orbanel-marker.desktop\n");
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", (root + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (root + "/config").c_str(), 1);
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ShellExecuteTest, DocumentsOpenInTheirApplicationWithTheirPathAsItIs) {
+    const char* names[] = {
+        "report.xls", "my report.xls", "it's \"quoted\".xls", "$(touch pwned).xls",
+        "-rf.xls",    "a;b|c&d.xls",   "表計算.xls",
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove("opened");
+        TempFolder::WriteFile(name, "x");
+        EXPECT_GT(Open(Cp932(name)), 32);
+        EXPECT_EQ(WaitForFile("opened"), folder_.path() + "/" + name + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists("pwned")) << "no name is ever run as a command";
+}
+
+TEST_F(ShellExecuteTest, ProgramsStartWithTheirPathAsTheOnlyArgument) {
+    for (const char* name : {"run me", "-x", "$(touch pwned)", "設定"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove("opened");
+        WriteProgram(name, "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$0\" > opened\n");
+        EXPECT_GT(Open(Cp932(name)), 32);
+        EXPECT_EQ(WaitForFile("opened"), "0 " + folder_.path() + "/" + name + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(ShellExecuteTest, FailuresAreKnownAtOnce) {
+    TempFolder::WriteFile("blob.zzz", std::string("\x00\x01\x02\xFF\xFE", 5));
+    TempFolder::WriteFile("plain.sh", "#!/bin/sh\ntouch ran\n");
+    WriteProgram("broken", "not a program\n");
+    struct Case {
+        const char* name;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"missing.xls", ERROR_FILE_NOT_FOUND},
+        {"blob.zzz", SE_ERR_NOASSOC},
+        {"plain.sh", SE_ERR_NOASSOC},
+        {"broken", SE_ERR_ACCESSDENIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Open(c.name), c.result);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists("ran")) << "a file that may not be executed is not run";
+}
+
+}  // namespace
