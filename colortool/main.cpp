@@ -1,8 +1,20 @@
 #include "colortool/color_app.h"
+#include "common/command_line.h"
 
 // The one application object of orbanelcolor.
 CColorApp theApp;
 
+namespace {
+
+constexpr ProgramInfo kProgram{
+    "orbanelcolor", "1.0.0.2",
+    "The colour settings of the orbanel clock: a dialog that writes the dial\n"
+    "colour, display mode and transparency to orbanelcolor.ini in its working\n"
+    "folder, and reads them back from it.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
     return AfxWinMain(argc, argv);
 }

@@ -13,16 +13,21 @@
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/paint_pass.h"
 #include "clock/files/schedule_item.h"
+#include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi_image_dc.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbanelframe [--date YYYY-MM-DD] [--time HH:MM:SS] [--size WIDTHxHEIGHT]\n"
-    "                    [--folder DIR] [--output FILE]\n"
+    "usage: orbanelframe [--date YYYY-MM-DD] [--time HH:MM:SS] [--size WIDTHxHEIGHT]"
+    " [--folder DIR] [--output FILE]\n";
+
+constexpr const char* kHelp =
     "Paints one frame of the orbanel clock face and writes it as a PNG.\n"
     "Defaults: the current date and time, 292x406, the current folder, orbanel-frame.png.\n"
-    "The folder is where orbanelcolor.ini and orbaneldata1.txt are read.\n";
+    "The folder is where orbanelcolor.ini and orbaneldata1.txt are read.\n"
+    "  -h, --help     show this help and exit\n"
+    "  --version      show the version and exit\n";
 
 struct Options {
     std::optional<std::chrono::year_month_day> date;
@@ -64,11 +69,18 @@ bool ParseSize(const std::string& text, Options& options) {
            options.height <= 10000;
 }
 
+// Reads the options; on a wrong one says which, with the usage, in one line.
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (i + 1 >= argc) return std::nullopt;
+        const bool known = name == "--date" || name == "--time" || name == "--size" ||
+                           name == "--folder" || name == "--output";
+        if (!known || i + 1 >= argc) {
+            std::fprintf(stderr, "orbanelframe: %s '%s'; %s",
+                         known ? "no value for" : "unknown option", argv[i], kUsage);
+            return std::nullopt;
+        }
         const std::string value = argv[++i];
         bool ok = true;
         if (name == "--date") {
@@ -79,13 +91,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             ok = ParseSize(value, options);
         } else if (name == "--folder") {
             options.folder = value;
-        } else if (name == "--output") {
-            options.output = value;
         } else {
-            ok = false;
+            options.output = value;
         }
         if (!ok) {
-            std::fprintf(stderr, "orbanelframe: bad %s: %s\n", argv[i - 1], value.c_str());
+            std::fprintf(stderr, "orbanelframe: bad %s '%s'; %s", argv[i - 1], value.c_str(),
+                         kUsage);
             return std::nullopt;
         }
     }
@@ -116,16 +127,21 @@ ClockSnapshot SnapshotFor(const Options& options) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return EXIT_SUCCESS;
+        }
+        // The frame is the clock's own, so the version is the clock's.
+        if (argument == "--version") {
+            std::printf("orbanelframe %s\n", ORBANEL_VERSION);
             return EXIT_SUCCESS;
         }
     }
     const std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    if (!options) return 2;
+    WarnIfNoJapaneseFont();
 
     const std::filesystem::path output = std::filesystem::absolute(options->output);
     std::error_code error;

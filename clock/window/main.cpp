@@ -1,8 +1,20 @@
 #include "clock/window/clock_app.h"
+#include "common/command_line.h"
 
 // The application object; AfxWinMain runs it.
 CClockApp theApp;
 
+namespace {
+
+constexpr ProgramInfo kProgram{
+    "orbanel", ORBANEL_VERSION,
+    "A desktop month-day clock. It reads the dial colour, display mode and\n"
+    "transparency from orbanelcolor.ini and up to seven dated items from\n"
+    "orbaneldata1.txt, both in its working folder.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
     return AfxWinMain(argc, argv);
 }

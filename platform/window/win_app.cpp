@@ -6,11 +6,53 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <vector>
+
+#include "platform/gdi/font_check.h"
+#include "platform/text/app_name.h"
 
 namespace {
 
 CWinApp* theApp = nullptr;
+
+// What Qt says while it opens the display, held back until it is known to
+// have opened it.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+// Without a display Qt aborts with a screenful about platform plugins; the
+// user gets one line that says what is wrong, and a plain failure status.
+void HoldOrReportNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot open display %s\n", AfxGetAppName(), display.constData());
+    } else {
+        std::fprintf(stderr, "%s: cannot open display: DISPLAY is not set\n", AfxGetAppName());
+    }
+    std::_Exit(1);
+}
+
+void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
+    application.emplace(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previous(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
 
 }  // namespace
 
@@ -41,7 +83,11 @@ int AfxWinMain(int argc, char** argv) {
     // A Qt application that exists already (a test's, which runs a program
     // again and again) is used as it is: Qt has one per process.
     std::optional<QApplication> ownApplication;
-    if (!QApplication::instance()) ownApplication.emplace(argc, argv);
+    if (!QApplication::instance()) OpenDisplay(ownApplication, argc, argv);
+    // Docks and task switchers match the windows to the program's menu entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
+                                        QString::fromLatin1(AfxGetAppName()));
+    WarnIfNoJapaneseFont();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` of a build puts a program, its desktop entry, its metainfo
-# and its icons where a desktop finds them, and the data files pass their
-# validators.
+# `cmake --install` of a build puts a program, its desktop entry, its metainfo,
+# its icons and its manual page where a desktop finds them, and the data files
+# pass their validators.
 #   install_test.sh <build folder> <program> <application id>
 set -uo pipefail
 build=$1
@@ -21,13 +21,23 @@ desktop=$prefix/share/applications/$id.desktop
 
 check "$program is in bin/" test -x "$prefix/bin/$program"
 check "the desktop entry is valid" desktop-file-validate "$desktop"
-check "it starts the installed program" grep -qx "Exec=$program" "$desktop"
+check "it starts the installed program in the per-user folder" \
+    grep -qx "Exec=$program --user-folder" "$desktop"
 check "its icon is the installed one" grep -qx "Icon=$id" "$desktop"
-for size in 16 32 48; do
+for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     check "the $size px icon is $size x $size" \
         test "$(identify -format '%w x %h' "$icon" 2>/dev/null)" = "$size x $size"
 done
-check "the metainfo is valid" appstreamcli validate --no-net --explain \
-    "$prefix/share/metainfo/$id.metainfo.xml"
+check "the scalable icon is an SVG drawing" grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+check "the manual page is there" test -s "$prefix/share/man/man1/$program.1"
+check "the manual page reads without a warning" \
+    test -z "$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$program.1" 2>&1 >/dev/null)"
+# The only note allowed is about a top-level domain that the validator does
+# not know, which the default web address (*.invalid) is.
+metainfo_notes() {
+    appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" |
+        grep -E '^[EWIP]: ' | grep -v "cid-maybe-not-rdns $id\$"
+}
+check "the metainfo passes the pedantic validator" test -z "$(metainfo_notes)"
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # orbanelframe writes a PNG of the given size from the files of the given
-# folder, and refuses dates and sizes that do not exist.
+# folder, and refuses, in one line and with status 2, options it does not know
+# and dates and sizes that do not exist.
 set -euo pipefail
 tool=$1
 work=$(mktemp -d)
@@ -15,10 +16,14 @@ printf '0\r\n0\r\n160\r\n0\r\n100\r\n' >"$work/files/orbanelcolor.ini"
 [ "$(head -c 8 "$work/face.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
 [ "$(od -An -tu1 -j16 -N8 "$work/face.png" | tr -s ' ')" = " 0 0 1 44 0 0 0 200" ]
 
-for bad in "--date 2007-02-30" "--time 24:00:00" "--size 0x10" "--size 10" "--colour red"; do
+for bad in "--date 2007-02-30" "--time 24:00:00" "--size 0x10" "--size 10" "--colour red" "--date"; do
+    status=0
     # shellcheck disable=SC2086
-    if "$tool" $bad --output "$work/bad.png" 2>/dev/null; then
-        echo "accepted: $bad" >&2
+    "$tool" $bad --output "$work/bad.png" 2>"$work/err" || status=$?
+    if [ "$status" -ne 2 ] || [ "$(wc -l <"$work/err")" -ne 1 ] ||
+        ! grep -q "^orbanelframe: .*${bad%% *}.*; usage: orbanelframe " "$work/err"; then
+        echo "not refused in one usage line with status 2: $bad (status $status)" >&2
+        cat "$work/err" >&2
         exit 1
     fi
 done

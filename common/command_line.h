@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+// What a program tells about itself on its command line.
+struct ProgramInfo {
+    const char* name;         // the command, as typed: "orbanel"
+    const char* version;      // "2.0.6.2"
+    const char* description;  // a few lines for --help: what it does, which files it uses
+};
+
+// The options that both programs take. Qt's own options are not among them:
+// the programs are started from menus and scripts, never with toolkit flags.
+struct CommandLine {
+    bool userFolder = false;      // --user-folder: work in the per-user folder
+    std::optional<int> exitCode;  // set when the program ends at once, with this status
+};
+
+// Reads argv. --help and --version write to `out` and end with 0; anything
+// else but --user-folder writes one usage line to `err` and ends with 2.
+CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
+                            std::FILE* out, std::FILE* err);
+
+// The per-user folder: "<XDG_DATA_HOME>/orbanel" when that variable holds an
+// absolute path, else "<HOME>/.local/share/orbanel"; empty when neither
+// gives an absolute path. Either argument may be null (variable unset).
+std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
+
+// Makes the per-user folder (only the user may enter it) if it is missing and
+// makes it the working folder. On failure writes one line to `err` and
+// returns false.
+bool EnterUserFolder(const ProgramInfo& program, std::FILE* err);
+
+// What main() does before anything else: reads the command line and, when
+// asked, moves into the per-user folder. Returns the exit status when the
+// program must end now; nothing when it goes on.
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, const ProgramInfo& program);

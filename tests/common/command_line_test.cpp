@@ -1,0 +1,196 @@
+#include "common/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr ProgramInfo kProgram{"orbanel", "2.0.6.2", "What it does.\n"};
+
+// A stream whose text the test can read once it is closed.
+class Captured {
+  public:
+    Captured() : file_(open_memstream(&buffer_, &size_)) {}
+    ~Captured() { std::free(buffer_); }
+    std::FILE* file() const { return file_; }
+    std::string Text() {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+        return std::string(buffer_, size_);
+    }
+
+  private:
+    char* buffer_ = nullptr;
+    size_t size_ = 0;
+    std::FILE* file_;
+};
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitCode;
+    bool userFolder;
+    const char* out;  // what standard output begins with
+    const char* err;  // all of standard error
+};
+
+class ReadCommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(ReadCommandLineTest, AnswersOrGoesOn) {
+    const CommandLineCase& row = GetParam();
+    std::vector<const char*> argv{"orbanel"};
+    argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+    Captured out, err;
+    const CommandLine result = ReadCommandLine(static_cast<int>(argv.size()), argv.data(), kProgram,
+                                               out.file(), err.file());
+    EXPECT_EQ(result.exitCode, row.exitCode);
+    EXPECT_EQ(result.userFolder, row.userFolder);
+    EXPECT_EQ(out.Text().substr(0, std::string(row.out).size()), row.out);
+    EXPECT_EQ(err.Text(), row.err);
+}
+
+const char kUsageError[] =
+    "orbanel: unknown argument '%s'; usage: orbanel [--user-folder] [--help] [--version]\n";
+
+std::string UsageError(const char* argument) {
+    char line[200];
+    std::snprintf(line, sizeof line, kUsageError, argument);
+    return line;
+}
+
+const std::string kUnknownOption = UsageError("--colour");
+const std::string kQtOption = UsageError("-platform");
+const std::string kWord = UsageError("file.txt");
+const std::string kLateUnknown = UsageError("-x");
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ReadCommandLineTest,
+    testing::Values(
+        CommandLineCase{"None", {}, std::nullopt, false, "", ""},
+        CommandLineCase{"UserFolder", {"--user-folder"}, std::nullopt, true, "", ""},
+        CommandLineCase{"Version", {"--version"}, 0, false, "orbanel 2.0.6.2\n", ""},
+        CommandLineCase{"Help", {"--help"}, 0, false, "Usage: orbanel [--user-folder]", ""},
+        CommandLineCase{"ShortHelp", {"-h"}, 0, false, "Usage: orbanel", ""},
+        CommandLineCase{"HelpAfterUserFolder", {"--user-folder", "--help"}, 0, true, "Usage:", ""},
+        CommandLineCase{"UnknownOption", {"--colour"}, 2, false, "", kUnknownOption.c_str()},
+        CommandLineCase{"ToolkitOption", {"-platform", "xcb"}, 2, false, "", kQtOption.c_str()},
+        CommandLineCase{"Word", {"file.txt"}, 2, false, "", kWord.c_str()},
+        CommandLineCase{
+            "UnknownBeforeVersion", {"-x", "--version"}, 2, false, "", kLateUnknown.c_str()}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+TEST(ReadCommandLine, VersionLineIsTheWholeOutput) {
+    const char* argv[] = {"orbanelcolor", "--version"};
+    const ProgramInfo tool{"orbanelcolor", "1.0.0.2", ""};
+    Captured out, err;
+    ReadCommandLine(2, argv, tool, out.file(), err.file());
+    EXPECT_EQ(out.Text(), "orbanelcolor 1.0.0.2\n");
+}
+
+TEST(UserFolderPath, PrefersAnAbsoluteDataHomeAndFallsBackToHome) {
+    struct Row {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"/data", "/home/u", "/data/orbanel"},
+        {nullptr, "/home/u", "/home/u/.local/share/orbanel"},
+        {"", "/home/u", "/home/u/.local/share/orbanel"},
+        {"relative/data", "/home/u", "/home/u/.local/share/orbanel"},
+        {"/data", nullptr, "/data/orbanel"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {"relative", "also-relative", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.xdgDataHome ? row.xdgDataHome : "(unset)") + " " +
+                     (row.home ? row.home : "(unset)"));
+        EXPECT_EQ(UserFolderPath(row.xdgDataHome, row.home).string(), row.expected);
+    }
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
+    TempFolder temp;
+    const std::string home = temp.path() + "/home";
+    std::filesystem::create_directory(home);
+    ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnv homeEnv("HOME", home.c_str());
+    Captured err;
+
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    const std::string folder = home + "/.local/share/orbanel";
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    // A second start finds it and leaves its files and mode alone.
+    TempFolder::WriteFile("orbanelcolor.ini", "1\r\n");
+    chmod(folder.c_str(), 0750);
+    std::filesystem::current_path(temp.path());
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    EXPECT_EQ(TempFolder::ReadFile("orbanelcolor.ini"), "1\r\n");
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0750u);
+    EXPECT_EQ(err.Text(), "");
+}
+
+TEST(EnterUserFolder, FailsWithOneLineWhenTheFolderCannotBeMade) {
+    TempFolder temp;
+    TempFolder::WriteFile("not-a-folder", "");
+    ScopedEnv dataHome("XDG_DATA_HOME", (temp.path() + "/not-a-folder").c_str());
+    Captured err;
+    EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+    EXPECT_EQ(std::filesystem::current_path(), temp.path());
+    const std::string text = err.Text();
+    EXPECT_EQ(
+        text.rfind("orbanel: cannot use the folder " + temp.path() + "/not-a-folder/orbanel: ", 0),
+        0u)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+TEST(EnterUserFolder, FailsWithoutAHome) {
+    ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnv noHome("HOME", nullptr);
+    Captured err;
+    EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+    EXPECT_EQ(err.Text(), "orbanel: cannot find the per-user folder: HOME is not set\n");
+}
+
+}  // namespace
