@@ -21,7 +21,8 @@ e2e_start_display
 # Launches the program's menu entry; prints the pid of its window, which the
 # test then stops like the ones it started itself.
 launch() {
-    gio launch "$installed/share/applications/$prefix.$1.desktop" || return 1
+    # (Its output goes to a file: the program keeps what gio gave it open.)
+    gio launch "$installed/share/applications/$prefix.$1.desktop" >>"$E2E_DIR/launch.log" 2>&1 || return 1
     local window
     window=$(e2e_wait_window "$2") || return 1
     xdotool getwindowpid "$window"

@@ -45,7 +45,7 @@ run() {
     status=$?
     [ "$status" -eq "$expected" ] || { echo "  $* exited $status" >&2; return 1; }
 }
-one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -qE "$2" "$1"; }
+one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -qE -- "$2" "$1"; }
 
 for program in orbanel orbanelcolor orbanelframe; do
     check "$program --help answers without a display" run 0 "$bin/$program" --help
@@ -114,7 +114,7 @@ for program in orbanel orbanelcolor; do
     check "the $program desktop entry starts the packaged program" \
         test -x "$bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
     check "its window is matched to its entry" \
-        grep -qx "StartupWMClass=${program^}" "$desktop"
+        grep -qx "StartupWMClass=$program" "$desktop"
     check "its icon is there in every size" test "$(ls "$share"/icons/hicolor/*/apps/"$id".* | wc -l)" -eq 7
     check "its metainfo is there" test -s "$share/metainfo/$id.metainfo.xml"
 done
