@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# What each program does with its command line before it needs a display:
+# --help and --version answer, an unknown option is refused in one usage line
+# with status 2; a missing display is told in one line with status 1; and with
+# no font that has Japanese each says so once and goes on.
+#   cli_test.sh <orbanel> <orbanelcolor> <orbanelframe>
+set -uo pipefail
+declare -A path=([orbanel]=$1 [orbanelcolor]=$2 [orbanelframe]=$3)
+work=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-cli-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failures=$((failures + 1)); fi
+}
+# The programs' own choice of platform, and no display at all.
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$work/.runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+check "the clock tells its version" test "$("${path[orbanel]}" --version)" = "orbanel 2.0.6.2"
+check "the colour tool tells its version" \
+    test "$("${path[orbanelcolor]}" --version)" = "orbanelcolor 1.0.0.2"
+check "orbanelframe tells the clock's version" \
+    test "$("${path[orbanelframe]}" --version)" = "orbanelframe 2.0.6.2"
+
+# `run expected-status program args...`: runs it with stdout and stderr kept.
+run() {
+    local expected=$1 status
+    shift
+    "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq "$expected" ] || { echo "  $* exited $status" >&2; return 1; }
+}
+one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -qE -- "$2" "$1"; }
+
+for program in orbanel orbanelcolor orbanelframe; do
+    check "$program --help answers without a display" run 0 "${path[$program]}" --help
+    check "$program --help shows the usage" grep -qi '^usage: ' "$work/out"
+    check "$program refuses an unknown option with status 2" run 2 "${path[$program]}" --bogus
+    check "$program says so in one usage line" one_line "$work/err" "--bogus.*usage: $program "
+done
+for program in orbanel orbanelcolor; do
+    check "$program without a display fails with status 1" run 1 "${path[$program]}"
+    check "$program says in one line that there is no display" \
+        one_line "$work/err" "^$program: cannot open display: DISPLAY is not set$"
+    check "$program with a display that does not answer fails with status 1" \
+        run 1 env DISPLAY=:4095 "${path[$program]}"
+    check "$program names the display it could not open" \
+        one_line "$work/err" "^$program: cannot open display :4095$"
+    check "$program --user-folder without a display still fails with status 1" \
+        run 1 env HOME="$work/home" "${path[$program]}" --user-folder
+done
+
+# Fonts without Japanese: each program says so once and goes on.
+mkdir -p "$work/fonts"
+cat >"$work/fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fonts/cache</cachedir>
+</fontconfig>
+CONF
+warning="no installed font has Japanese characters.*install fonts-ipafont-gothic"
+check "orbanelframe warns once when no font has Japanese, and paints" \
+    run 0 env FONTCONFIG_FILE="$work/fonts/fonts.conf" QT_QPA_PLATFORM=offscreen \
+    "${path[orbanelframe]}" --output "$work/frame.png"
+check "the warning is one line that names the package" one_line "$work/err" "^orbanelframe: $warning"
+# The windowed programs run until closed: the warning is awaited, then they end.
+warns_once_and_runs() {
+    local program=$1 pid deadline=$((SECONDS + 60))
+    FONTCONFIG_FILE="$work/fonts/fonts.conf" QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+        "${path[$program]}" --user-folder 2>"$work/err" &
+    pid=$!
+    until grep -q "$warning" "$work/err" || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.2; done
+    sleep 1 # for a second warning, were there one
+    kill -0 "$pid" 2>/dev/null && kill "$pid"
+    wait "$pid"
+    [ "$(grep -c "$warning" "$work/err")" -eq 1 ]
+}
+for program in orbanel orbanelcolor; do
+    check "$program warns once when no font has Japanese and keeps running" \
+        warns_once_and_runs "$program"
+done
+check "with the usual fonts there is no warning" \
+    run 0 env QT_QPA_PLATFORM=offscreen "${path[orbanelframe]}" --output "$work/frame.png"
+check "... not a word on stderr" test ! -s "$work/err"
+
+exit $((failures > 0))
