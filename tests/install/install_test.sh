@@ -23,6 +23,10 @@ check "$program is in bin/" test -x "$prefix/bin/$program"
 check "the desktop entry is valid" desktop-file-validate "$desktop"
 check "it starts the installed program in the per-user folder" \
     grep -qx "Exec=$program --user-folder" "$desktop"
+# Menus search the names and keywords: both names of the clock find it.
+searchable() { grep -E '^(Name|GenericName|Keywords)=' "$desktop" | grep -qw "$1"; }
+check "a search for orbanel finds it" searchable orbanel
+check "a search for OrbanelVesko finds it" searchable OrbanelVesko
 check "its icon is the installed one" grep -qx "Icon=$id" "$desktop"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
