@@ -18,7 +18,9 @@ check() {
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/.runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Under the sanitizers, stderr must hold what the programs say and no more.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 check "the clock tells its version" test "$("${path[orbanel]}" --version)" = "orbanel 2.0.6.2"
 check "the colour tool tells its version" \

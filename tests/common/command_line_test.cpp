@@ -21,7 +21,12 @@ constexpr ProgramInfo kProgram{"orbanel", "2.0.6.2", "What it does.\n"};
 class Captured {
   public:
     Captured() : file_(open_memstream(&buffer_, &size_)) {}
-    ~Captured() { std::free(buffer_); }
+    ~Captured() {
+        if (file_) std::fclose(file_);
+        std::free(buffer_);
+    }
+    Captured(const Captured&) = delete;
+    Captured& operator=(const Captured&) = delete;
     std::FILE* file() const { return file_; }
     std::string Text() {
         if (file_) std::fclose(file_);
