@@ -36,6 +36,13 @@ transient_for() { [ "$(prop "$1" WM_TRANSIENT_FOR)" = "WM_TRANSIENT_FOR(WINDOW):
 not_skipping_taskbar() { ! prop "$1" _NET_WM_STATE | grep -q SKIP_TASKBAR; }
 visible_windows() { xdotool search --onlyvisible --pid "$tool" 2>/dev/null | wc -l; }
 menu_open() { [ "$(visible_windows)" -eq 2 ]; }
+# The dialog's client area as the screen shows it.
+client_shot() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$dialog")
+    e2e_screenshot screen.png
+    convert screen.png -crop "${w}x${h}+${x}+${y}" +repage "$1"
+}
 
 start_tool
 e2e_check "the dialog is transient for no other window" not_transient "$dialog"
@@ -43,11 +50,11 @@ e2e_check "it is a normal window" test "$(prop "$dialog" _NET_WM_WINDOW_TYPE)" =
     "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL"
 e2e_check "which taskbars do not leave out" not_skipping_taskbar "$dialog"
 
-# Each key opens the dialog's menu on the focused cancel button; "a" picks the
-# about entry, and the about box stays with the dialog that owns it.
-for key in shift+F10 Menu alt+space; do
-    e2e_key "$key"
-    e2e_check "$key opens the dialog's menu" e2e_poll menu_open
+# Each key opens the dialog's menu; "a" picks the about entry, and the about
+# box stays with the dialog that owns it.
+about_from_menu() {
+    e2e_key "$1"
+    e2e_check "$1 $2 opens the dialog's menu" e2e_poll menu_open
     e2e_key a
     if about=$(e2e_wait_window '^バージョン情報 orbanelcolor$'); then
         e2e_check "its about entry opens the about box" true
@@ -58,9 +65,15 @@ for key in shift+F10 Menu alt+space; do
         e2e_check "its about entry opens the about box" false
     fi
     e2e_activate "$dialog"
+}
+for key in shift+F10 Menu alt+space; do
+    about_from_menu "$key" "on the cancel button"
 done
+# (Shift+F10 and the Menu key in an edit box open the box's own menu.)
+e2e_click_in "$dialog" 198 40
+about_from_menu alt+space "in the red box"
 e2e_check "the keys pressed no button" e2e_alive "$tool"
-import -window "$dialog" scale1.png
+client_shot scale1.png
 stop_tool
 
 # The width of the ink (whatever differs from the dialog's background) in a
@@ -73,7 +86,7 @@ ink_width() {
 # included.
 xrdb -merge <<<'Xft.dpi: 192'
 start_tool
-import -window "$dialog" scale2.png
+client_shot scale2.png
 read -r _ _ w h < <(e2e_geometry "$dialog")
 e2e_check "at Xft.dpi 192 the dialog is twice its size (1120 x 650)" test "$w x $h" = "1120 x 650"
 label1=$(ink_width scale1.png 40 30 110 25)

@@ -93,9 +93,13 @@ void DialogDriver::ChooseFromMenu(const std::function<void()>& open, const std::
     menuPending_ = true;
     open();
     // A menu that runs its own loop is done when `open` returns; one that only
-    // pops up (an edit box's) is still open.
+    // pops up (an edit box's) is still open. When it has closed, the dialog is
+    // given back the keys, as a window manager would (the offscreen platform
+    // has none).
     if (QApplication::activePopupWidget()) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !menuPending_; })) << "the menu was not seen";
+        dialog_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog_));
     }
     menuPending_ = false;
 }
