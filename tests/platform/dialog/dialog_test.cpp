@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
