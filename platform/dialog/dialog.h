@@ -16,8 +16,11 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 // A dialog built from a template of the program's resources, run modally.
 // Enter presses the push button that has the focus; elsewhere it sends the
 // default command (the default push button's, or IDOK). Escape sends IDCANCEL,
-// and the close box the system command SC_CLOSE. A right click on a free spot
-// of the dialog opens its system menu.
+// and the close box the system command SC_CLOSE. Its system menu opens with a
+// right click on a free spot of the dialog, with Alt+Space, and with Shift+F10
+// or the Menu key outside an edit box (which has a menu of its own). Screen
+// readers name each edit box after the static text before it (see
+// EditBoxLabels).
 class CDialog : public CWnd {
   public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -25,7 +28,9 @@ class CDialog : public CWnd {
 
     // Creates the dialog and its controls, calls OnInitDialog, shows it and
     // returns when EndDialog is called, with its result; -1 without a template.
-    // A dialog without a parent is owned by the application's main window.
+    // A dialog without a parent is owned by the application's main window; one
+    // with no owner at all (the main window itself) is a window of its own,
+    // with its own taskbar button.
     INT_PTR DoModal();
     // Ends DoModal with nResult.
     void EndDialog(int nResult);

@@ -10,6 +10,7 @@
 
 #include "platform/dialog/dialog_font.h"
 #include "platform/dialog/dialog_units.h"
+#include "platform/dialog/edit_box_labels.h"
 #include "platform/text/qt_text.h"
 #include "platform/window/wnd_class_internal.h"
 
@@ -109,6 +110,12 @@ DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemp
             previousTabStop = widget;
         }
         controls_.push_back({&item, widget});
+    }
+    // A screen reader reads an edit box by the text that names it. (A buddy
+    // would also make a '&' in that text an access key; none of ours has one.)
+    for (const EditBoxLabel& pair : EditBoxLabels(dialogTemplate.items)) {
+        static_cast<QLabel*>(controls_[pair.label].widget)
+            ->setBuddy(controls_[pair.editBox].widget);
     }
 }
 

@@ -17,5 +17,11 @@ class DialogWidget : public WndWidget<QDialog> {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // Runs the system menu at `globalPos` and sends the command chosen.
+    void RunSystemMenu(const QPoint& globalPos);
+    // Shift+F10 asks the focused control for its context menu, as the Menu key
+    // does; an edit box shows its own, anything else passes it to the dialog.
+    void RequestContextMenuByKey();
+
     CDialog& dialog_;
 };

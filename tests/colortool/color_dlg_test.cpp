@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "colortool/resource.h"
@@ -145,6 +146,24 @@ TEST_F(ColorDlgTest, ControlsFollowTheTemplateAndShowTheirTextsWhole) {
                 EXPECT_TRUE(groups[0]->geometry().contains(controls[i]->geometry()));
             }
         }
+    });
+}
+
+// Unseen on screen: a screen reader hears each box by its label, and the
+// buttons by their own texts.
+TEST_F(ColorDlgTest, ScreenReadersHearEachBoxByItsLabel) {
+    RunColorDlg([](DialogDriver& d) {
+        const std::pair<int, std::string> boxes[] = {{IDC_RED, "赤の輝度0～255"},
+                                                     {IDC_GREEN, "緑の輝度0～255"},
+                                                     {IDC_BLUE, "青の輝度0～255"},
+                                                     {IDC_TRANSPARENCY, "透明度0～100"}};
+        for (const auto& [id, label] : boxes) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(d.AccessibleName(id), label);
+            EXPECT_EQ(d.AccessibleLabels(id), std::vector<std::string>{label});
+        }
+        EXPECT_EQ(d.AccessibleName(IDC_SAVE), "上書き保存");
+        EXPECT_EQ(d.AccessibleName(IDC_MODE_SKELETON), "スケルトン");
     });
 }
 

@@ -3,7 +3,8 @@
 # script; everything it starts is stopped, and its folder removed, on exit.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start_display                       # Xvfb 1024x768 + openbox; exports DISPLAY
+#   e2e_start_display                       # Xvfb 1024x768 (or E2E_SCREEN, e.g. 1600x1200x24)
+#                                           # + openbox; exports DISPLAY
 #   cd "$E2E_DIR"                           # a fresh folder for the test's files
 #   e2e_spawn prog args...                  # runs in the background; pid in E2E_LAST_PID
 #   win=$(e2e_wait_window '^title$')        # polls (10 s) for a visible window by name
@@ -19,6 +20,9 @@
 #   e2e_wait_shown '^title$'; e2e_wait_no_window '^title$'   # succeed or fail only
 #   e2e_wait_gone "$win"; e2e_wait_exit "$pid"
 #   e2e_check "what should hold" test-command args...   # counts failures, goes on
+#   e2e_on_private_session_bus "$@"         # first thing: the rest runs on a session bus
+#                                           # of its own (for the accessibility bus)
+#   /usr/bin/python3 "$E2E_LIB/atspi_tree.py" "$pid"    # what a screen reader sees
 #   e2e_done                                # exit status: 0 when every check held
 #
 # Waits poll and give up after E2E_TIMEOUT seconds (default 10). With
@@ -30,6 +34,7 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_FAILURES=0
 E2E_PIDS=()
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-e2e-XXXXXX")
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export XDG_RUNTIME_DIR="$E2E_DIR/.runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # xprop prints names in the locale's code set.
@@ -72,7 +77,7 @@ e2e_spawn() {
 e2e_start_display() {
     local displayFile="$E2E_DIR/.display"
     : >"$displayFile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" 2>"$E2E_DIR/.xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayFile" 2>"$E2E_DIR/.xvfb.log" &
     E2E_PIDS+=("$!")
     if ! e2e_poll test -s "$displayFile"; then
         e2e_log "Xvfb did not start"
@@ -89,6 +94,15 @@ e2e_start_display() {
         cat "$E2E_DIR/.openbox.log" >&2
         exit 1
     fi
+}
+
+# Runs the test script again, with its arguments, under a session bus of its
+# own, which ends with it: the accessibility bus and its registry start there
+# when first asked for, apart from any desktop session. Call it first.
+e2e_on_private_session_bus() {
+    [ -n "${E2E_PRIVATE_BUS:-}" ] && return 0
+    rm -rf "$E2E_DIR"
+    E2E_PRIVATE_BUS=1 exec env -u XDG_RUNTIME_DIR dbus-run-session -- bash "$0" "$@"
 }
 
 # Prints the id of the first visible window whose name matches the extended

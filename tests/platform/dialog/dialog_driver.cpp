@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +55,21 @@ bool DialogDriver::HasSelectedAll(int id) const {
     return edit && !edit->text().isEmpty() && edit->selectedText() == edit->text();
 }
 
+std::string DialogDriver::AccessibleName(int id) const {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&Control(id));
+    return control ? control->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+std::vector<std::string> DialogDriver::AccessibleLabels(int id) const {
+    std::vector<std::string> labels;
+    if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&Control(id))) {
+        for (const auto& [other, relation] : control->relations(QAccessible::Label)) {
+            labels.push_back(other->text(QAccessible::Name).toStdString());
+        }
+    }
+    return labels;
+}
+
 void DialogDriver::Type(int id, const std::string& utf8) {
     QWidget& control = Control(id);
     QTest::mouseClick(&control, Qt::LeftButton);
@@ -71,14 +87,33 @@ void DialogDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target ? target : &dialog_, static_cast<Qt::Key>(key), modifiers);
 }
 
-void DialogDriver::RightClickAndChoose(QPoint point, const std::string& entry) {
+void DialogDriver::ChooseFromMenu(const std::function<void()>& open, const std::string& entry) {
     menuEntries.clear();
     menuChoice_ = entry;
     menuPending_ = true;
+    open();
+    // A menu that runs its own loop is done when `open` returns; one that only
+    // pops up (an edit box's) is still open. When it has closed, the dialog is
+    // given back the keys, as a window manager would (the offscreen platform
+    // has none).
+    if (QApplication::activePopupWidget()) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !menuPending_; })) << "the menu was not seen";
+        dialog_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog_));
+    }
+    menuPending_ = false;
+}
+
+void DialogDriver::RightClickAndChoose(QPoint point, const std::string& entry) {
     // Through the window, as the window system delivers it, so that Qt makes
     // the context-menu request of it.
-    QTest::mouseClick(dialog_.windowHandle(), Qt::RightButton, {}, point);
-    menuPending_ = false;
+    ChooseFromMenu([&] { QTest::mouseClick(dialog_.windowHandle(), Qt::RightButton, {}, point); },
+                   entry);
+}
+
+void DialogDriver::KeyAndChoose(int key, Qt::KeyboardModifiers modifiers,
+                                const std::string& entry) {
+    ChooseFromMenu([&] { Key(key, modifiers); }, entry);
 }
 
 void DialogDriver::WhenDialogOpens(std::function<void(QWidget&)> act) {

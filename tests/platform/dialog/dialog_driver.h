@@ -34,16 +34,25 @@ class DialogDriver {
     // The dialog item id of the control that has the focus in the dialog, or 0.
     int FocusedId() const;
     bool HasSelectedAll(int id) const;
+    // What a screen reader is told of a control: its name, and the names of
+    // the controls that label it.
+    std::string AccessibleName(int id) const;
+    std::vector<std::string> AccessibleLabels(int id) const;
 
     // Focuses the box and replaces its text by typing `utf8`.
     void Type(int id, const std::string& utf8);
     void Click(int id);
     // A key pressed where the focus is.
     void Key(int key, Qt::KeyboardModifiers modifiers = {});
-    // A right click at `point` of the dialog; picks the context menu entry whose
-    // text is `entry` (UTF-8, as shown with its '&') and records every entry in
-    // `menuEntries` ("-" for a separator). No menu at all leaves it empty.
+    // Runs `open`, which may open a menu; picks the entry whose text is `entry`
+    // (UTF-8, as shown with its '&'), or closes the menu when it has none, and
+    // records every entry in `menuEntries` ("-" for a separator). No menu at all
+    // leaves it empty.
+    void ChooseFromMenu(const std::function<void()>& open, const std::string& entry);
+    // A right click at `point` of the dialog, then the entry as above.
     void RightClickAndChoose(QPoint point, const std::string& entry);
+    // A key pressed where the focus is, then the entry as above.
+    void KeyAndChoose(int key, Qt::KeyboardModifiers modifiers, const std::string& entry);
     // Before an action that opens another dialog: `act` gets that dialog when it
     // shows, and should close it.
     void WhenDialogOpens(std::function<void(QWidget&)> act);

@@ -4,15 +4,19 @@
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/dialog/dialog_units.h"
+#include "platform/dialog/edit_box_labels.h"
 #include "tests/platform/dialog/dialog_driver.h"
 #include "tests/platform/dialog/dialog_test_rc.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -109,6 +113,38 @@ TEST(MapDialogRect, RoundsPositionAndSizeToTheNearestPixel) {
         EXPECT_EQ(r.top, c.pixels.top);
         EXPECT_EQ(r.right, c.pixels.right);
         EXPECT_EQ(r.bottom, c.pixels.bottom);
+    }
+}
+
+TEST(EditBoxLabels, PairTheTextsAndBoxesThatFollowEachOther) {
+    using enum DialogItemKind;
+    struct Case {
+        const char* name;
+        std::vector<DialogItemKind> kinds;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;  // text, box
+    };
+    const Case cases[] = {
+        {"a text before a box", {Static, Edit}, {{0, 1}}},
+        {"texts in a column before as many boxes",
+         {Static, Static, Static, Edit, Edit, Edit},
+         {{0, 3}, {1, 4}, {2, 5}}},
+        {"the nearest of several texts", {Static, Static, Edit}, {{1, 2}}},
+        {"only the first of several boxes", {Static, Edit, Edit}, {{0, 1}}},
+        {"one pair after another", {Static, Edit, PushButton, Static, Edit}, {{0, 1}, {3, 4}}},
+        {"another control in between", {Static, AutoRadioButton, Edit}, {}},
+        {"a group box in between", {Static, GroupBox, Edit}, {}},
+        {"a text after its box", {Edit, Static}, {}},
+        {"no boxes", {Static, PushButton}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DialogItem> items;
+        for (DialogItemKind kind : c.kinds) items.push_back({kind, 1, "", 0, 0, 1, 1});
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        for (const EditBoxLabel& label : EditBoxLabels(items)) {
+            pairs.emplace_back(label.label, label.editBox);
+        }
+        EXPECT_EQ(pairs, c.pairs);
     }
 }
 
@@ -337,6 +373,82 @@ TEST(DialogTest, ARightClickOnAFreeSpotOpensTheSystemMenu) {
     });
     EXPECT_EQ(dlg.sysCommands, (std::vector<UINT>{0x0040, SC_CLOSE}));
     EXPECT_EQ(dlg.commands, std::vector<UINT>{IDCANCEL});
+}
+
+// Unseen: screen readers hear each box by the text before it.
+TEST(DialogTest, EditBoxesAreNamedByTheTextBeforeThem) {
+    ProbeDlg dlg;
+    RunDialog(dlg, [](DialogDriver& d) {
+        EXPECT_EQ(d.AccessibleName(kFirst), "First");
+        EXPECT_EQ(d.AccessibleLabels(kFirst), std::vector<std::string>{"First"});
+        EXPECT_EQ(d.AccessibleName(kSecond), "Second");
+        EXPECT_EQ(d.AccessibleLabels(kSecond), std::vector<std::string>{"Second"});
+        // A radio button stands between the last text and this box.
+        EXPECT_EQ(d.AccessibleName(kThird), "");
+        EXPECT_TRUE(d.AccessibleLabels(kThird).empty());
+        // Buttons keep their own texts.
+        EXPECT_EQ(d.AccessibleName(kButton), "Button");
+        EXPECT_EQ(d.AccessibleName(kRadioB), "B");
+        EXPECT_TRUE(d.AccessibleLabels(kRadioB).empty());
+    });
+}
+
+// The keys of the system menu and of context menus, pressed on a push button:
+// each opens the system menu, and none presses the button.
+TEST(DialogTest, AltSpaceAndShiftF10OpenTheSystemMenu) {
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        int key;
+    } keys[] = {{"Alt+Space", Qt::AltModifier, Qt::Key_Space},
+                {"Shift+F10", Qt::ShiftModifier, Qt::Key_F10}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        ProbeDlg dlg;
+        RunDialog(dlg, [&](DialogDriver& d) {
+            dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0040, "&Probe...");
+            ASSERT_EQ(d.FocusedId(), kButton);
+            d.KeyAndChoose(key.key, key.modifiers, "&Probe...");
+            EXPECT_EQ(d.menuEntries, (std::vector<std::string>{"閉じる(&C)", "&Probe..."}));
+            EXPECT_EQ(dlg.sysCommands, std::vector<UINT>{0x0040});
+            EXPECT_TRUE(dlg.commands.empty());
+        });
+    }
+}
+
+// What the window system sends for the Menu key: a context-menu request made
+// by keyboard, which Qt hands to the focused control.
+TEST(DialogTest, AKeyboardMenuRequestOnAButtonOpensTheSystemMenu) {
+    ProbeDlg dlg;
+    RunDialog(dlg, [&](DialogDriver& d) {
+        d.ChooseFromMenu(
+            [&] {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                          d.dialog().mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(d.dialog().windowHandle(), &request);
+            },
+            "閉じる(&C)");
+        EXPECT_EQ(d.menuEntries, std::vector<std::string>{"閉じる(&C)"});
+    });
+    EXPECT_EQ(dlg.sysCommands, std::vector<UINT>{SC_CLOSE});
+    EXPECT_EQ(dlg.commands, std::vector<UINT>{IDCANCEL});
+}
+
+// In an edit box Shift+F10 opens the box's own menu, as a right click there
+// does; Alt+Space is the system menu's wherever the focus is.
+TEST(DialogTest, InAnEditBoxShiftF10OpensItsOwnMenu) {
+    ProbeDlg dlg;
+    RunDialog(dlg, [&](DialogDriver& d) {
+        d.Type(kFirst, "12");
+        d.KeyAndChoose(Qt::Key_F10, Qt::ShiftModifier, "none");
+        EXPECT_FALSE(d.menuEntries.empty());
+        EXPECT_EQ(std::count(d.menuEntries.begin(), d.menuEntries.end(), "閉じる(&C)"), 0);
+
+        d.KeyAndChoose(Qt::Key_Space, Qt::AltModifier, "none");
+        EXPECT_EQ(d.menuEntries, std::vector<std::string>{"閉じる(&C)"});
+        EXPECT_EQ(d.Text(kFirst), "12");
+    });
+    EXPECT_TRUE(dlg.sysCommands.empty());
 }
 
 TEST(DialogTest, RevertingTheSystemMenuDropsTheAppendedEntries) {

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Prints the accessibility tree that a running program shows a screen reader.
+
+    atspi_tree.py PID [--timeout SECONDS]
+
+Reads the AT-SPI registry of the session (the program and this script must
+share the session bus, e.g. both under one `dbus-run-session`), waits until
+the program with process id PID has registered a window, and prints that
+program's tree, one line an object, children indented by two spaces below
+their parent:
+
+    <role> TAB <name> TAB <description> TAB <relations>
+
+relations is "" or a list separated by "; " of "<relation> <role> <name>",
+e.g. "labelled by label 赤の輝度0～255". Tabs and line breaks inside a name or
+description are shown as \\t and \\n, so that each object stays on one line.
+Fails (status 1) when the program shows no window within the time-out.
+"""
+
+import argparse
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def one_line(text):
+    return (text or "").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def relations(accessible):
+    shown = []
+    for relation in accessible.get_relation_set() or []:
+        kind = relation.get_relation_type().value_nick.replace("-", " ")
+        for i in range(relation.get_n_targets()):
+            target = relation.get_target(i)
+            shown.append(f"{kind} {target.get_role_name()} {one_line(target.get_name())}")
+    return "; ".join(shown)
+
+
+def print_tree(accessible, depth, out):
+    fields = [
+        accessible.get_role_name(),
+        one_line(accessible.get_name()),
+        one_line(accessible.get_description()),
+        relations(accessible),
+    ]
+    out.write("  " * depth + "\t".join(fields) + "\n")
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            print_tree(child, depth + 1, out)
+
+
+def find_application(pid):
+    """The program's application object once it has a window, else None."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
+                return app
+        except gi.repository.GLib.Error:
+            continue  # an application that left while we looked
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("pid", type=int)
+    parser.add_argument("--timeout", type=float, default=10.0)
+    args = parser.parse_args()
+
+    deadline = time.monotonic() + args.timeout
+    while (app := find_application(args.pid)) is None:
+        if time.monotonic() > deadline:
+            print(f"atspi_tree: no accessible window of process {args.pid}", file=sys.stderr)
+            return 1
+        time.sleep(0.2)
+    print_tree(app, 0, sys.stdout)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
