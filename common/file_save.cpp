@@ -1,7 +1,6 @@
 #include "common/file_save.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +23,6 @@ std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string FileName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Follows symbolic links from `path` to the file they end at, which need not
@@ -96,22 +90,24 @@ mode_t NewFileMode() {
 }
 
 // The new contents on their way to the file's folder: an unnamed file there
-// while it is written, so that a crash leaves nothing; it gets a name only
-// for the moment before the rename. Where the file system has no unnamed
-// files, a named one that is removed on every failure.
+// while it is written, so that a crash leaves nothing; it takes the name
+// "<file>.saving" only for the moment between its last write and the rename.
+// Where the file system has no unnamed files, it has that name all along. A
+// crash can thus leave at most that one file, which the next save removes.
 class TempFile {
   public:
-    TempFile(const std::string& folder, const std::string& fileName)
-        : folder_(folder), fileName_(fileName) {
-        fd_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    explicit TempFile(const std::string& path) : name_(path + ".saving") {
+        fd_ = open(Folder(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd_ >= 0) return;
-        name_ = folder + "/" + fileName + ".XXXXXX";
-        fd_ = mkostemp(name_.data(), O_CLOEXEC);
-        if (fd_ < 0) name_.clear();
+        named_ = true;
+        fd_ = WithLeftoverRemoved([this] {
+            return open(name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+        });
+        if (fd_ < 0) named_ = false;
     }
     ~TempFile() {
         if (fd_ >= 0) close(fd_);
-        if (!name_.empty()) unlink(name_.c_str());
+        if (named_) unlink(name_.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -120,34 +116,33 @@ class TempFile {
 
     // Renames the written file over `path`.
     bool ReplaceFile(const std::string& path) {
-        const bool named = Name();
-        if (!CloseChecked(std::exchange(fd_, -1), named)) return false;
-        if (rename(name_.c_str(), path.c_str()) != 0) return false;
-        name_.clear();
-        return true;
+        if (!Name() || rename(name_.c_str(), path.c_str()) != 0) return false;
+        named_ = false;
+        return CloseChecked(std::exchange(fd_, -1), true);
     }
 
   private:
-    // Links an unnamed file under a fresh name beside the file.
-    bool Name() {
-        if (!name_.empty()) return true;
-        const std::string fdPath = "/proc/self/fd/" + std::to_string(fd_);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            unsigned int random = 0;
-            if (getrandom(&random, sizeof random, 0) != sizeof random) return false;
-            std::string name = folder_ + "/" + fileName_ + "." + std::to_string(random % 1000000);
-            if (linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                name_ = std::move(name);
-                return true;
-            }
-            if (errno != EEXIST) return false;
-        }
-        return false;
+    // Runs `create` (which returns -1 and sets errno when it fails) again
+    // once the name is free, if a crashed save had left a file under it.
+    template <typename Create>
+    int WithLeftoverRemoved(Create create) {
+        int result = create();
+        if (result < 0 && errno == EEXIST && unlink(name_.c_str()) == 0) result = create();
+        return result;
     }
 
-    std::string folder_;
-    std::string fileName_;
-    std::string name_;  // empty while the file has no name
+    bool Name() {
+        if (named_) return true;
+        const std::string fdPath = "/proc/self/fd/" + std::to_string(fd_);
+        named_ =
+            WithLeftoverRemoved([&] {
+                return linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW);
+            }) == 0;
+        return named_;
+    }
+
+    std::string name_;
+    bool named_ = false;  // whether name_ is ours to remove
     int fd_ = -1;
 };
 
@@ -161,8 +156,7 @@ void SyncFolder(const std::string& folder) {
 // 1: saved; 0: failed (errno says why); -1: the old file's owner cannot be
 // kept by a new file, nothing was changed.
 int ReplaceAtomically(const std::string& path, const struct stat* old, std::string_view contents) {
-    const std::string folder = Folder(path);
-    TempFile temp(folder, FileName(path));
+    TempFile temp(path);
     if (temp.fd() < 0) return 0;
     if (old && fchown(temp.fd(), old->st_uid, old->st_gid) != 0) return errno == EPERM ? -1 : 0;
     // After the owner: a change of owner clears the set-id bits.
@@ -171,7 +165,7 @@ int ReplaceAtomically(const std::string& path, const struct stat* old, std::stri
         !temp.ReplaceFile(path)) {
         return 0;
     }
-    SyncFolder(folder);
+    SyncFolder(Folder(path));
     return 1;
 }
 

@@ -12,6 +12,8 @@
 // a rename would lose something (the file has other hard links, its owner
 // cannot be kept) or is impossible (the folder may not be written), the file
 // is written in place instead, and a failure part way can leave it damaged.
-// A crash during a save leaves no temporary file behind where the file
-// system offers unnamed files (O_TMPFILE), as Linux's usual ones do.
+// The new contents are written into an unnamed file (O_TMPFILE, where the
+// file system has it), named "<file>.saving" only for the moment before the
+// rename: a crash can leave at most that one file, which the next save
+// removes.
 bool SaveFile(const char* path, std::string_view contents, std::string& error);
