@@ -17,11 +17,11 @@
 // file ended there.
 class LineReader {
   public:
-    // More than the widest window (32767 pixels) can show of a text whose
-    // characters are at least 4 pixels wide.
-    static constexpr size_t kLineCap = 8 * 1024;
+    // As much as the widest window (32767 pixels) can show of a text in the
+    // face's font, whose narrowest characters are 8 pixels wide.
+    static constexpr size_t kLineCap = 4 * 1024;
     // Every file whose lines fit kLineCap is read whole up to line 42.
-    static constexpr size_t kFileCap = 512 * 1024;
+    static constexpr size_t kFileCap = 256 * 1024;
 
     explicit LineReader(const char* path);
     ~LineReader();
