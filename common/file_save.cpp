@@ -40,7 +40,7 @@ bool FollowLinks(std::string& path) {
             return false;
         }
         const std::string link(target.data(), static_cast<size_t>(length));
-        path = link.front() == '/' ? link : Folder(path) + "/" + link;
+        path = link.starts_with('/') ? link : Folder(path) + "/" + link;
     }
     errno = ELOOP;
     return false;
@@ -72,8 +72,9 @@ bool WriteInPlace(const std::string& path, std::string_view contents) {
     const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (errno == 0) errno = EINVAL;
+    if (fstat(fd, &status) != 0) return CloseChecked(fd, false);
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
         return CloseChecked(fd, false);
     }
     // Over the old bytes first and cut after: on a full disk the old blocks
