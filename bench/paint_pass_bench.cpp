@@ -1,7 +1,10 @@
 // One full paint pass of the clock face against the cheapest thing a pass
 // does, filling its 292 × 406 buffer white; compare the medians of one run.
+// Also a pass whose schedule starts with a 30 MB line, against the ordinary
+// pass, with the growth of the peak memory that it brings.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,20 +26,26 @@ void WriteFile(const char* name, const std::string& bytes) {
 }
 
 // Seven items with lines and marks, four of them due within the month of
-// 10 June 2007, so that every kind of mark is drawn.
-void WriteFiles() {
+// 10 June 2007, so that every kind of mark is drawn. With `longLabel`, item
+// 1's label is that many letters, written piece by piece, so that the
+// benchmark's own memory does not hide the pass's peak.
+void WriteFiles(size_t longLabel = 0) {
     WriteFile("orbanelcolor.ini", "0\r\n0\r\n160\r\n0\r\n100\r\n");
     const char* items[][4] = {
         {"会議", "2007", "6", "15"}, {"締切", "2007", "6", "30"}, {"過去", "2007", "3", "20"},
         {"今日", "2007", "6", "10"}, {"発表", "2007", "6", "12"}, {"旅行", "2007", "8", "1"},
         {"来年", "2008", "2", "1"},
     };
-    std::string text;
+    std::ofstream file("orbaneldata1.txt", std::ios::binary);
+    const std::string piece(4096, 'x');
     for (const auto& item : items) {
-        text += Cp932(item[0]) + "\r\n1\r\n1\r\n" + item[1] + "\r\n" + item[2] + "\r\n" + item[3] +
-                "\r\n";
+        if (longLabel > 0 && &item == &items[0]) {
+            for (size_t written = 0; written < longLabel; written += piece.size()) file << piece;
+        } else {
+            file << Cp932(item[0]);
+        }
+        file << "\r\n1\r\n1\r\n" << item[1] << "\r\n" << item[2] << "\r\n" << item[3] << "\r\n";
     }
-    WriteFile("orbaneldata1.txt", text);
 }
 
 void BM_PaintClockFace(benchmark::State& state) {
@@ -49,6 +58,36 @@ void BM_PaintClockFace(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintClockFace);
+
+long PeakRssKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Runs after the ordinary pass, whose peak is the baseline, in the folder
+// given: one whose first line is 30 MB (past what the readers read, so items
+// after it are gone), and one whose first line is as long as can be with the
+// items after it still read (item 1's countdown line drawn with the longest
+// label kept).
+void PaintInFolder(benchmark::State& state, const char* folder) {
+    std::filesystem::current_path(folder);
+    const long peakBefore = PeakRssKilobytes();
+    BM_PaintClockFace(state);
+    state.counters["peak_rss_growth_MB"] =
+        static_cast<double>(PeakRssKilobytes() - peakBefore) / 1024.0;
+    std::filesystem::current_path("..");
+}
+
+void BM_PaintClockFaceFirstLine30MB(benchmark::State& state) {
+    PaintInFolder(state, "long");
+}
+BENCHMARK(BM_PaintClockFaceFirstLine30MB);
+
+void BM_PaintClockFaceFirstLine250KB(benchmark::State& state) {
+    PaintInFolder(state, "longest-read");
+}
+BENCHMARK(BM_PaintClockFaceFirstLine250KB);
 
 void BM_FillBufferWhite(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
@@ -70,6 +109,13 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder.data())) return EXIT_FAILURE;
     std::filesystem::current_path(folder);
     WriteFiles();
+    for (const auto& [subfolder, length] :
+         {std::pair{"long", 30 << 20}, {"longest-read", 250 << 10}}) {
+        std::filesystem::create_directory(subfolder);
+        std::filesystem::current_path(subfolder);
+        WriteFiles(static_cast<size_t>(length));
+        std::filesystem::current_path("..");
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

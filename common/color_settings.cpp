@@ -1,16 +1,11 @@
 #include "common/color_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "common/codepage.h"
 #include "common/decimal.h"
+#include "common/file_save.h"
 #include "common/line_reader.h"
 #include "common/wrap.h"
 
@@ -52,39 +47,6 @@ std::string FileContents(const ColorSettings& settings) {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The reason in English whatever the locale: the colour tool shows it inside
-// its own CP932 text, into which a translated message (UTF-8 on a Japanese
-// desktop) would come out garbled.
-std::string Reason(int error) {
-    const char* description = strerrordesc_np(error);
-    return description ? description : "Unknown error " + std::to_string(error);
-}
-
-// A new file gets the permissions that the old one had, or the usual ones.
-mode_t FileMode() {
-    struct stat old;
-    if (stat(kColorSettingsFileName, &old) == 0 && S_ISREG(old.st_mode)) {
-        return old.st_mode & 07777;
-    }
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
 
 uint32_t DialColor(const ColorSettings& settings) {
@@ -104,33 +66,18 @@ bool IsSkeleton(const ColorSettings& settings) {
 bool ReadColorSettings(ColorSettings& settings) {
     LineReader reader(kColorSettingsFileName);
     if (!reader.IsOpen()) return false;
-    settings.red = DecimalValue(reader.Next());
-    settings.green = DecimalValue(reader.Next());
-    settings.blue = DecimalValue(reader.Next());
-    settings.mode = DecimalValue(reader.Next());
-    settings.transparency = DecimalValue(reader.Next());
+    ColorSettings read;
+    read.red = DecimalValue(reader.Next());
+    read.green = DecimalValue(reader.Next());
+    read.blue = DecimalValue(reader.Next());
+    read.mode = DecimalValue(reader.Next());
+    read.transparency = DecimalValue(reader.Next());
+    // A read that failed part way is as good as no file.
+    if (reader.Failed()) return false;
+    settings = read;
     return true;
 }
 
 bool WriteColorSettings(const ColorSettings& settings, std::string& error) {
-    std::string tempName = std::string(kColorSettingsFileName) + ".XXXXXX";
-    int fd = mkstemp(tempName.data());
-    if (fd < 0) {
-        error = Reason(errno);
-        return false;
-    }
-    bool ok = fchmod(fd, FileMode()) == 0 && WriteAll(fd, FileContents(settings)) && fsync(fd) == 0;
-    int reason = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (ok && rename(tempName.c_str(), kColorSettingsFileName) != 0) {
-        ok = false;
-        reason = errno;
-    }
-    if (ok) return true;
-    unlink(tempName.c_str());
-    error = Reason(reason);
-    return false;
+    return SaveFile(kColorSettingsFileName, FileContents(settings), error);
 }

@@ -25,11 +25,14 @@ bool IsSkeleton(const ColorSettings& settings);
 
 // Reads lines 1 to 5 of the file in the working folder into all five fields;
 // missing lines read as 0. Returns false, leaving the record as the caller set
-// it, when the file cannot be opened.
+// it, when the file cannot be opened: missing, unreadable, not a regular file
+// (a FIFO, device or folder), or a read that failed part way. Long lines cost
+// nothing beyond their first bytes (see LineReader).
 bool ReadColorSettings(ColorSettings& settings);
 
 // Replaces the file in the working folder with the five values and the ten
-// instruction lines, 15 lines ending in CR LF. The new file is written beside
-// the old one and renamed over it, so the old file stays whole when anything
-// fails; then it returns false with the reason, in English, in `error`.
+// instruction lines, 15 lines ending in CR LF, as SaveFile does: a file that
+// may not be written is refused, a symbolic link is followed, and owner,
+// group, mode and hard links are kept. Returns false with the reason, in
+// English, in `error` when it fails.
 bool WriteColorSettings(const ColorSettings& settings, std::string& error);

@@ -22,11 +22,22 @@ void ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems) {
     otherItems.fill(ScheduleItem{});
     LineReader reader(kScheduleFileName);
     if (!reader.IsOpen()) return;
-    ReadItem(reader, firstItem);
-    for (ScheduleItem& item : otherItems) ReadItem(reader, item);
+    ScheduleItem first;
+    OtherScheduleItems others;
+    ReadItem(reader, first);
+    for (ScheduleItem& item : others) ReadItem(reader, item);
+    // A read that failed part way is as good as no file.
+    if (reader.Failed()) return;
+    firstItem = std::move(first);
+    otherItems = std::move(others);
 }
 
-void ReadFirstScheduleItem(ScheduleItem& firstItem) {
+ScheduleRead ReadFirstScheduleItem(ScheduleItem& firstItem) {
     LineReader reader(kScheduleFileName);
-    if (reader.IsOpen()) ReadItem(reader, firstItem);
+    if (!reader.IsOpen()) return ScheduleRead::kNotOpened;
+    ScheduleItem first;
+    ReadItem(reader, first);
+    if (reader.Failed()) return ScheduleRead::kNotOpened;
+    firstItem = std::move(first);
+    return reader.Unsettled() ? ScheduleRead::kUnsettled : ScheduleRead::kRead;
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr UINT_PTR kRepaintTimer = 1;
 constexpr UINT_PTR kTitleTimer = 2;
 constexpr int kApplicationIcon = 100;
+// Seconds for which an empty or changing schedule is read again before the
+// title takes it as it is.
+constexpr int kTitleRereads = 5;
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void CClockWnd::OnPaint() {
 }
 
 void CClockWnd::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == kTitleTimer) {
+    if (nIDEvent == kTitleTimer || (nIDEvent == kRepaintTimer && titleRereads_ > 0)) {
         UpdateTitleText();
         SetWindowText(titleText.c_str());
     }
@@ -69,7 +72,17 @@ BOOL CClockWnd::OnEraseBkgnd(CDC* /*pDC*/) {
 
 void CClockWnd::UpdateTitleText() {
     const ClockSnapshot today = TakeClockSnapshot();
-    ReadFirstScheduleItem(firstItem);
+    const ScheduleItem kept = firstItem;
+    if (ReadFirstScheduleItem(firstItem) == ScheduleRead::kUnsettled &&
+        titleRereads_ < kTitleRereads) {
+        // An editor may be between emptying the file and writing it again:
+        // the title goes on with item 1 as it was and the next seconds look
+        // again, rather than show a half-written item for ten minutes.
+        firstItem = kept;
+        ++titleRereads_;
+    } else {
+        titleRereads_ = 0;
+    }
     titleText = FormatTitleText(firstItem, today);
 }
 

@@ -10,7 +10,10 @@ class CClockWnd : public CWnd {
   public:
     // Creates the window in its class, hidden, at (150, 100), 300 × 440 outside.
     BOOL CreateClockWindow();
-    // Rereads item 1 and sets titleText for the current date.
+    // Rereads item 1 and sets titleText for the current date. A schedule
+    // that reads empty or changes while it is read keeps item 1 as it was,
+    // and is read again at the next repaint ticks, a few times, before it is
+    // taken as it is.
     void UpdateTitleText();
 
   protected:
@@ -20,4 +23,7 @@ class CClockWnd : public CWnd {
     BOOL OnEraseBkgnd(CDC* pDC) override;
     void OnClose() override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
+
+  private:
+    int titleRereads_ = 0;
 };

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The last chosen file, for the whole run. Not limited to 260 bytes: cutting
-// a long path would open another file.
+// The last chosen file, for the whole run, as the file system names it (never
+// through CP932, which lacks most of the world's letters). Not limited to 260
+// bytes: cutting a long path would open another file.
 std::string chosenFilePath;
 
 constexpr char kFilter[] =

@@ -1,6 +1,7 @@
 #include "platform/shell/open_file_name.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -79,11 +80,11 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* lpofn) {
         // As on Windows: the working folder, not the folder Qt visited last.
         chooser.setDirectory(QDir::currentPath());
     } else {
-        const QFileInfo start(ToQString(*lpofn->lpstrFile));
+        const QFileInfo start(QFile::decodeName(lpofn->lpstrFile->c_str()));
         chooser.setDirectory(start.absolutePath());
         chooser.selectFile(start.fileName());
     }
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return FALSE;
-    *lpofn->lpstrFile = FromQString(chooser.selectedFiles().front());
+    *lpofn->lpstrFile = QFile::encodeName(chooser.selectedFiles().front()).toStdString();
     return TRUE;
 }

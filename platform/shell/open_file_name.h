@@ -19,7 +19,8 @@ struct OPENFILENAMEA {
     // In: the file to start from (its folder is where the chooser opens; the
     // working folder when empty).
     // Out: the chosen file's full path. No length limit: a long path is kept
-    // whole, never cut.
+    // whole, never cut. Paths are bytes as the file system has them, not
+    // CP932, so that a name with any character leads to that very file.
     std::string* lpstrFile = nullptr;
     const char* lpstrTitle = nullptr;  // CP932
     DWORD Flags = 0;
@@ -28,7 +29,7 @@ struct OPENFILENAMEA {
     const char* lpstrDefExt = nullptr;
 };
 
-// Shows the file chooser, modal to the owner, with CP932 texts and paths.
+// Shows the file chooser, modal to the owner, with CP932 texts.
 // TRUE when the user chose a file (with OFN_FILEMUSTEXIST, only an existing
 // one: another name is refused with a warning and the chooser stays open);
 // FALSE, the path unchanged, when they cancelled. The working folder of the

@@ -16,6 +16,7 @@
 
 #include "colortool/resource.h"
 #include "tests/platform/dialog/dialog_driver.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -270,6 +271,24 @@ TEST_F(ColorDlgTest, RecallWithoutAFileChangesNothingAndShowsNothing) {
         EXPECT_TRUE(d.boxes.empty());
     });
     EXPECT_FALSE(FileExists());
+}
+
+TEST_F(ColorDlgTest, RecallFromWhatIsNotARegularFileChangesNothingAndShowsNothing) {
+    // (An unreadable file needs a user other than root; the reader's own
+    // tests have it.)
+    for (const FileKindCase& c : UnusableFileKinds()) {
+        if (c.kind == FileKind::kUnreadable) continue;
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(kFile);
+        PlaceFile(c.kind, kFile, "200\r\n100\r\n50\r\n1\r\n80\r\n");
+        RunColorDlg([](DialogDriver& d) {
+            d.Type(IDC_RED, "7");
+            d.Click(IDC_RECALL);
+            EXPECT_EQ(d.Text(IDC_RED), "7");
+            EXPECT_TRUE(d.IsChecked(IDC_MODE_MIST));
+            EXPECT_TRUE(d.boxes.empty());
+        });
+    }
 }
 
 TEST_F(ColorDlgTest, RecalledModeFiveClearsBothButtonsAndSavesMinusOne) {

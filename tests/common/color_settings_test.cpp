@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <set>
 
+#include "common/line_reader.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -112,6 +114,52 @@ TEST(ColorSettings, MissingFileLeavesTheCallersValues) {
     ColorSettings settings{1, 2, 3, 0, 100};
     EXPECT_FALSE(ReadColorSettings(settings));
     EXPECT_EQ(settings, (ColorSettings{1, 2, 3, 0, 100}));
+}
+
+TEST(ColorSettings, WhatIsNotARegularFileReadsAsMissing) {
+    for (const FileKindCase& c : UnusableFileKinds()) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PlaceFile(c.kind, kColorSettingsFileName, "200\r\n100\r\n50\r\n1\r\n80\r\n");
+        EXPECT_TRUE(CheckWith(c.kind, [] {
+            ColorSettings settings{1, 2, 3, 0, 100};
+            return !ReadColorSettings(settings) && settings == ColorSettings{1, 2, 3, 0, 100};
+        }));
+    }
+}
+
+TEST(ColorSettings, HugeLinesCostOnlyTheirFirstBytes) {
+    struct Case {
+        const char* name;
+        std::string file;
+        ColorSettings expected;
+    };
+    const std::string padding(100000, ' ');
+    const std::string beyondTheFileCap(LineReader::kFileCap, ' ');
+    const Case cases[] = {
+        {"a long number line",
+         "200" + padding + "\r\n100\r\n50\r\n1\r\n80\r\n",
+         {200, 100, 50, 1, 80}},
+        {"a long line in front", padding + "\r\n100\r\n50\r\n1\r\n80\r\n", {0, 100, 50, 1, 80}},
+        {"the first line past the file cap",
+         "255" + beyondTheFileCap + "\r\n1\r\n1\r\n",
+         {255, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TempFolder::WriteFile(kColorSettingsFileName, c.file);
+        ColorSettings settings{9, 9, 9, 9, 9};
+        EXPECT_TRUE(ReadColorSettings(settings));
+        EXPECT_EQ(settings, c.expected);
+    }
+
+    TempFolder folder;
+    TempFolder::WriteFile(kColorSettingsFileName, "255\n");
+    ASSERT_EQ(truncate(kColorSettingsFileName, 1LL << 30), 0);  // then a gigabyte of zeros
+    ColorSettings settings{9, 9, 9, 9, 9};
+    EXPECT_TRUE(ReadColorSettings(settings));
+    EXPECT_EQ(settings, (ColorSettings{255, 0, 0, 0, 0}));
 }
 
 TEST(ColorSettings, ReadsValueLinesLikeThePlainDecimalConversion) {

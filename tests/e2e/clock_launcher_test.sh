@@ -2,7 +2,8 @@
 # The right-click launcher as a user works it: confirm, type a file's path in
 # the chooser, open it. A spreadsheet opens in its application (a desktop
 # association of the test's own), a script starts, and a file that nothing
-# opens shows the failure box.
+# opens shows the failure box. Paths go as the file system has them, whatever
+# their characters.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
@@ -56,6 +57,28 @@ printf '#!/bin/sh\nprintf "%%s\\n" "started $# $0" >"%s/opened"\n' "$E2E_DIR" >"
 chmod +x "$script"
 open_in_chooser "$script"
 e2e_check "a program file starts, its path the only argument" e2e_poll opened "started 0 $script"
+
+# Names that code page 932 lacks lead to the very file chosen, never to a
+# neighbour whose name the code page would make of it.
+mkdir -p "$E2E_DIR/files/josé"
+for name in 'naïve' 'na?ve' 'na??ve'; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "started %s" >"%s/opened"\n' "$name" "$E2E_DIR" >"$E2E_DIR/files/$name"
+    chmod +x "$E2E_DIR/files/$name"
+done
+open_in_chooser "$E2E_DIR/files/naïve"
+e2e_check "naïve starts itself, no neighbour" e2e_poll opened "started naïve"
+spreadsheet="$E2E_DIR/files/josé/café.xls"
+echo x >"$spreadsheet"
+open_in_chooser "$spreadsheet"
+e2e_check "café.xls in josé/ opens in its application" e2e_poll opened "$spreadsheet"
+
+# The exec bit alone (every file on some drives has it) makes no program.
+spreadsheet="$E2E_DIR/files/exec bit.xls"
+printf 'touch "%s/ran"\n' "$E2E_DIR" >"$spreadsheet"
+chmod +x "$spreadsheet"
+open_in_chooser "$spreadsheet"
+e2e_check "a spreadsheet with the exec bit opens in its application" e2e_poll opened "$spreadsheet"
+e2e_check "and is not run" test ! -e "$E2E_DIR/ran"
 
 printf '\0\1\2\377' >"$E2E_DIR/files/data.bin"
 open_in_chooser "$E2E_DIR/files/data.bin"

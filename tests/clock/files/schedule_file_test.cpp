@@ -1,10 +1,13 @@
 #include "clock/files/schedule_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "common/line_reader.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -141,6 +144,65 @@ TEST(ScheduleFile, FirstItemAloneReadsItsSixLines) {
     TempFolder::WriteFile(kScheduleFileName, "only a label");
     ReadFirstScheduleItem(first);
     EXPECT_EQ(first, (ScheduleItem{"only a label", 0, 0, 0, 0, "", 0, ""}));
+}
+
+TEST(ScheduleFile, WhatIsNotARegularFileKeepsItemOneAndEmptiesTheOthers) {
+    for (const FileKindCase& c : UnusableFileKinds()) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PlaceFile(c.kind, kScheduleFileName, Join(SevenItems(), "\r\n", true));
+        EXPECT_TRUE(CheckWith(c.kind, [] {
+            ScheduleItem first = ExpectedItem(1);
+            OtherScheduleItems others;
+            others.fill(ExpectedItem(2));
+            ReadScheduleFile(first, others);
+            const bool othersEmpty = others == OtherScheduleItems{};
+            return first == ExpectedItem(1) && othersEmpty &&
+                   ReadFirstScheduleItem(first) == ScheduleRead::kNotOpened &&
+                   first == ExpectedItem(1);
+        }));
+    }
+}
+
+TEST(ScheduleFile, HugeLinesCostOnlyTheirFirstBytes) {
+    auto lines = SevenItems();
+    const std::string longLabel(100000, 'L');
+    lines[0] = longLabel;
+    ReadResult read = ReadFromFile(Join(lines, "\r\n", true));
+    EXPECT_EQ(read.first.label, longLabel.substr(0, LineReader::kLineCap));
+    EXPECT_EQ(read.first.textFlag, 1);
+    EXPECT_EQ(read.others[5], ExpectedItem(7)) << "the lines after a long one count";
+
+    // A label past the file cap: the label's first bytes are all there is.
+    lines[0] = std::string(LineReader::kFileCap, 'L');
+    read = ReadFromFile(Join(lines, "\r\n", true));
+    EXPECT_EQ(read.first,
+              (ScheduleItem{longLabel.substr(0, LineReader::kLineCap), 0, 0, 0, 0, "", 0, ""}));
+    EXPECT_EQ(read.others[0], ScheduleItem{});
+
+    // A number line followed by a gigabyte of zeros still reads as its number.
+    TempFolder folder;
+    TempFolder::WriteFile(kScheduleFileName, "Label\r\n1");
+    ASSERT_EQ(truncate(kScheduleFileName, 1LL << 30), 0);
+    ScheduleItem first;
+    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kRead);
+    EXPECT_EQ(first.label, "Label");
+    EXPECT_EQ(first.markFlag, 1);
+    EXPECT_EQ(first.textFlag, 0);
+}
+
+TEST(ScheduleFile, FirstItemReadTellsAnEmptyFileApart) {
+    TempFolder folder;
+    ScheduleItem first = ExpectedItem(1);
+    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kNotOpened);
+    EXPECT_EQ(first, ExpectedItem(1));
+
+    TempFolder::WriteFile(kScheduleFileName, Join(SevenItems(), "\r\n", true));
+    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kRead);
+
+    TempFolder::WriteFile(kScheduleFileName, "");
+    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kUnsettled);
+    EXPECT_EQ(first, ScheduleItem{}) << "what was read is there for the caller to take or not";
 }
 
 }  // namespace

@@ -180,6 +180,50 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
     EXPECT_EQ(titleText, Cp932("一番目の文字は非表示　OrbanelVesko"));
 }
 
+// An editor that empties the schedule and writes it again a moment later:
+// the title keeps item 1 meanwhile and reads again at the next repaint ticks.
+TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
+    const std::string schedule = "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n";
+    const std::string passed = "01月2日は過ぎました・OrbanelVesko";
+    const std::string hidden = "一番目の文字は非表示　OrbanelVesko";
+    TestClockWnd wnd;
+    std::vector<std::string> titles;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        TempFolder::WriteFile(kScheduleFileName, schedule);
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));
+        TempFolder::WriteFile(kScheduleFileName, "");
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));  // item 1 as it was
+        TempFolder::WriteFile(kScheduleFileName, "Other\r\n1\r\n1\r\n2000\r\n03\r\n4\r\n");
+        wnd.OnTimer(1);
+        titles.push_back(Title(wnd));  // written again: taken at the next second
+        TempFolder::WriteFile(kScheduleFileName, schedule);
+        wnd.OnTimer(1);
+        titles.push_back(Title(wnd));  // and from then on only every ten minutes
+
+        // A file that stays empty is taken as it is after a few seconds.
+        TempFolder::WriteFile(kScheduleFileName, schedule);
+        wnd.OnTimer(2);
+        TempFolder::WriteFile(kScheduleFileName, "");
+        for (int second = 0; second < 10; ++second) {
+            if (second == 0)
+                wnd.OnTimer(2);
+            else
+                wnd.OnTimer(1);
+            titles.push_back(Title(wnd));
+        }
+        return FALSE;
+    });
+    const std::string rewritten = "03月4日は過ぎました・OrbanelVesko";
+    std::vector<std::string> expected = {passed, passed, rewritten, rewritten};
+    // The tick and four more looks keep the title; the fifth look settles.
+    for (int second = 0; second < 5; ++second) expected.push_back(passed);
+    for (int second = 5; second < 10; ++second) expected.push_back(hidden);
+    EXPECT_EQ(titles, expected);
+}
+
 TEST_F(ClockWndTest, ClosingAsksAndOnlyOkEndsTheClock) {
     TestClockWnd wnd;
     SeenBox cancelled;

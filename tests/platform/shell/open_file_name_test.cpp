@@ -172,24 +172,38 @@ TEST_F(OpenFileNameTest, StartsAtTheLastChosenFileAndNeverMovesTheWorkingFolder)
     EXPECT_EQ(QDir::currentPath().toStdString(), folder_.path());
 }
 
-TEST_F(OpenFileNameTest, LongAndJapanesePathsComeBackWhole) {
+TEST_F(OpenFileNameTest, PathsComeBackAsTheFileSystemHasThem) {
     std::string deep = "deep";
     for (int i = 0; i < 6; ++i) deep += "/" + std::string(50, static_cast<char>('a' + i));
     std::filesystem::create_directories(deep);
     const std::string longName = deep + "/report.xls";
     TempFolder::WriteFile(longName, "x");
-    TempFolder::WriteFile("表計算.xls", "x");
     ASSERT_GT(Path(longName).size(), 260U);
+    // Names that code page 932 has, and names that it lacks.
+    std::filesystem::create_directory("josé");
+    for (const char* name : {"表計算.xls", "café.xls", "naïve", "josé/予定.xls"}) {
+        TempFolder::WriteFile(name, "x");
+    }
 
-    for (const std::string& name : {longName, std::string("表計算.xls")}) {
+    for (const std::string& name : {longName, std::string("表計算.xls"), std::string("café.xls"),
+                                    std::string("naïve"), std::string("josé/予定.xls")}) {
         SCOPED_TRACE(name);
         std::string file;
         const BOOL chosen = Choose(file, [&](QFileDialog& chooser) {
             TypeAndOpen(chooser, QString::fromStdString(Path(name)));
         });
         EXPECT_TRUE(chosen);
-        EXPECT_EQ(file, Cp932(Path(name)));
+        EXPECT_EQ(file, Path(name));
     }
+
+    // The chooser starts at such a path too.
+    std::string file = Path("josé/予定.xls");
+    QString startFolder;
+    Choose(file, [&](QFileDialog& chooser) {
+        startFolder = chooser.directory().absolutePath();
+        chooser.reject();
+    });
+    EXPECT_EQ(startFolder.toStdString(), Path("josé"));
 }
 
 }  // namespace
