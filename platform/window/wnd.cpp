@@ -130,7 +130,7 @@ void CWnd::SetWindowText(const char* lpszString) {
 }
 
 void CWnd::GetClientRect(CRect* lpRect) const {
-    QSize size;
+    QSize size(0, 0);
     if (state_->window) size = state_->window->size();
     if (state_->widget) size = state_->widget->size();
     *lpRect = CRect{0, 0, size.width(), size.height()};

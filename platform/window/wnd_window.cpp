@@ -105,20 +105,29 @@ bool WndWindow::event(QEvent* event) {
         if (isExposed()) PaintIfInvalid();
         return true;
     }
+    if (event->type() == QEvent::Paint) {
+        // Some platforms ask for pixels this way instead of an expose.
+        ShowAll();
+        return true;
+    }
     return WndEvents::Dispatch(wnd_, event) || QWindow::event(event);
 }
 
 void WndWindow::exposeEvent(QExposeEvent* /*event*/) {
+    ShowAll();
+}
+
+void WndWindow::ShowAll() {
     if (!isExposed()) return;
     screenLost_ = true;
-    if (invalid_) {
+    if (invalid_ || frame_.size() != size()) {
         Paint();
     } else {
         ShowChanges(ChangedBoxes());
     }
 }
 
-void WndWindow::resizeEvent(QResizeEvent* /*event*/) {
+void WndWindow::resizeEvent(QResizeEvent* event) {
     // As with CS_HREDRAW | CS_VREDRAW: a new size repaints the whole window.
-    Invalidate();
+    if (event->size() != frame_.size()) Invalidate();
 }

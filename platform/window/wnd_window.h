@@ -55,6 +55,9 @@ class WndWindow : public QWindow {
 
   private:
     void Paint();
+    // The screen lost the window's pixels: they are sent again, painted
+    // first if a paint is due.
+    void ShowAll();
     void TakeOuterSize();
     void FollowShape(const std::vector<QRect>& boxes);
 
