@@ -5,11 +5,21 @@
 #include <QRegion>
 #include <QWindow>
 
+void FrameSender::SetShape(const QRegion& shape) {
+    shape_ = shape;
+    window_.setMask(shape_);
+}
+
+void FrameSender::ChangeShape(const QRect& box, const QRegion& withinBox) {
+    const QRegion shape = shape_.subtracted(box).united(withinBox);
+    if (shape != shape_) SetShape(shape);
+}
+
 namespace {
 
 class BackingStoreSender : public FrameSender {
   public:
-    explicit BackingStoreSender(QWindow& window) : store_(&window) {}
+    explicit BackingStoreSender(QWindow& window) : FrameSender(window), store_(&window) {}
 
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         if (store_.size() != frame.size()) store_.resize(frame.size());

@@ -4,18 +4,32 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
 
 class QWindow;
 
-// Puts boxes of a window's frame on the screen.
+// Puts boxes of a window's frame on the screen, and gives the window its
+// shape.
 class FrameSender {
   public:
+    explicit FrameSender(QWindow& window) : window_(window) {}
     virtual ~FrameSender() = default;
     // `boxes` lie within `frame`, which has the window's size.
     virtual void Send(const QImage& frame, const std::vector<QRect>& boxes) = 0;
+
+    // The window's shape becomes `shape`; an empty one takes the shape away.
+    virtual void SetShape(const QRegion& shape);
+    // Within `box` only, the window's shape becomes `withinBox`.
+    virtual void ChangeShape(const QRect& box, const QRegion& withinBox);
+
+  protected:
+    QWindow& window_;
+
+  private:
+    QRegion shape_;
 };
 
 // The cheapest sender for `window`, whose native window exists: on X11 the

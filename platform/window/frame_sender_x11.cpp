@@ -1,5 +1,6 @@
 // The one place that speaks X11 to put a window's pixels on the screen.
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -65,13 +66,14 @@ uint8_t DepthTakingFramePixels(xcb_connection_t* connection, xcb_window_t window
 // reply at all.
 class X11FrameSender : public FrameSender {
   public:
-    X11FrameSender(xcb_connection_t* connection, xcb_window_t window, uint8_t depth)
-        : connection_(connection),
-          window_(window),
+    X11FrameSender(QWindow& window, xcb_connection_t* connection, uint8_t depth)
+        : FrameSender(window),
+          connection_(connection),
+          id_(static_cast<xcb_window_t>(window.winId())),
           depth_(depth),
           gc_(xcb_generate_id(connection)) {
         const uint32_t noExposures = 0;
-        xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+        xcb_create_gc(connection_, gc_, id_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
         // Requests are counted in words; PutImage's own fields take six.
         const uint64_t requestBytes = uint64_t{xcb_get_maximum_request_length(connection_)} * 4;
         maxDataBytes_ = requestBytes > 24 ? requestBytes - 24 : 0;
@@ -83,7 +85,40 @@ class X11FrameSender : public FrameSender {
         xcb_flush(connection_);
     }
 
+    // The server is told what changed in the shape, not the whole shape
+    // again: a face's shape has thousands of rectangles.
+    void SetShape(const QRegion& shape) override {
+        if (shape.isEmpty()) {
+            xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id_, 0, 0,
+                           XCB_NONE);
+        } else {
+            Combine(XCB_SHAPE_SO_SET, shape);
+        }
+        xcb_flush(connection_);
+    }
+    void ChangeShape(const QRect& box, const QRegion& withinBox) override {
+        // What is drawn now is added before what is no longer drawn goes, so
+        // that a pixel drawn before and after is never out of the shape, not
+        // even for the window manager, which copies the shape to its frame.
+        if (!withinBox.isEmpty()) Combine(XCB_SHAPE_SO_UNION, withinBox);
+        const QRegion gone = QRegion(box).subtracted(withinBox);
+        if (!gone.isEmpty()) Combine(XCB_SHAPE_SO_SUBTRACT, gone);
+        xcb_flush(connection_);
+    }
+
   private:
+    void Combine(xcb_shape_op_t operation, const QRegion& region) {
+        rectangles_.clear();
+        for (const QRect& rect : region) {
+            rectangles_.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                                   static_cast<uint16_t>(rect.width()),
+                                   static_cast<uint16_t>(rect.height())});
+        }
+        xcb_shape_rectangles(connection_, operation, XCB_SHAPE_SK_BOUNDING,
+                             XCB_CLIP_ORDERING_UNSORTED, id_, 0, 0,
+                             static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
+    }
+
     void SendBox(const QImage& frame, const QRect& box) {
         const size_t rowBytes = static_cast<size_t>(box.width()) * 4;
         const int rowsPerRequest = static_cast<int>(
@@ -104,7 +139,7 @@ class X11FrameSender : public FrameSender {
                 }
                 data = rows_.data();
             }
-            xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
+            xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, id_, gc_,
                           static_cast<uint16_t>(box.width()), static_cast<uint16_t>(rows),
                           static_cast<int16_t>(box.x()), static_cast<int16_t>(top), 0, depth_,
                           static_cast<uint32_t>(rowBytes * static_cast<size_t>(rows)), data);
@@ -112,11 +147,12 @@ class X11FrameSender : public FrameSender {
     }
 
     xcb_connection_t* connection_;
-    xcb_window_t window_;
+    xcb_window_t id_;
     uint8_t depth_;
     xcb_gcontext_t gc_;
     uint64_t maxDataBytes_ = 0;
     std::vector<uint8_t> rows_;
+    std::vector<xcb_rectangle_t> rectangles_;
 };
 
 }  // namespace
@@ -128,5 +164,5 @@ std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const uint8_t depth = DepthTakingFramePixels(connection, id);
     if (depth == 0) return nullptr;
-    return std::make_unique<X11FrameSender>(connection, id, depth);
+    return std::make_unique<X11FrameSender>(window, connection, depth);
 }

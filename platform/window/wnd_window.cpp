@@ -37,15 +37,14 @@ void WndWindow::ShowChanges(const ChangedBoxes& changes) {
     const QRect whole = frame_.rect();
     const std::vector<QRect> boxes =
         screenLost_ ? std::vector<QRect>{whole} : changes.Within(whole);
-    if (colorKey_) FollowShape(reshapeAll_ ? std::vector<QRect>{whole} : boxes);
+    if (colorKey_) FollowShape(boxes);
     reshapeAll_ = false;
     if (boxes.empty() || whole.isEmpty()) return;
     if (!isExposed()) {
         screenLost_ = true;
         return;
     }
-    if (!sender_) sender_ = MakeFrameSender(*this);
-    sender_->Send(frame_, boxes);
+    Sender().Send(frame_, boxes);
     screenLost_ = false;
 }
 
@@ -65,9 +64,9 @@ void WndWindow::SetColorKey(std::optional<QRgb> key) {
     if (key) {
         reshapeAll_ = true;
         Invalidate();
-    } else if (!shape_.isEmpty()) {
-        shape_ = QRegion();
-        setMask(shape_);
+    } else if (shaped_) {
+        Sender().SetShape(QRegion());
+        shaped_ = false;
     }
 }
 
@@ -77,17 +76,23 @@ void WndWindow::Paint() {
     TakeOuterSize();
 }
 
+FrameSender& WndWindow::Sender() {
+    if (!sender_) sender_ = MakeFrameSender(*this);
+    return *sender_;
+}
+
 // The key colour is see-through and lets clicks through, with or without a
 // compositor, because it is no longer part of the window. Only the changed
 // boxes are looked at again.
 void WndWindow::FollowShape(const std::vector<QRect>& boxes) {
-    QRegion shape = shape_;
-    for (const QRect& box : boxes) {
-        shape = shape.subtracted(box).united(RegionWithoutColor(frame_, *colorKey_, box));
+    if (reshapeAll_ || !shaped_) {
+        Sender().SetShape(RegionWithoutColor(frame_, *colorKey_));
+        shaped_ = true;
+        return;
     }
-    if (shape == shape_) return;
-    shape_ = shape;
-    setMask(shape_);
+    for (const QRect& box : boxes) {
+        Sender().ChangeShape(box, RegionWithoutColor(frame_, *colorKey_, box));
+    }
 }
 
 void WndWindow::TakeOuterSize() {

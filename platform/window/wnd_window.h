@@ -38,8 +38,6 @@ class WndWindow : public QWindow {
     // Pixels of `key` become see-through and let clicks through; none for
     // nullopt.
     void SetColorKey(std::optional<QRgb> key);
-    // The shape that a colour key gives; empty without one.
-    const QRegion& Shape() const { return shape_; }
 
     // The outer size to take, the frame included, once the window manager
     // has framed the window.
@@ -59,6 +57,7 @@ class WndWindow : public QWindow {
     // first if a paint is due.
     void ShowAll();
     void TakeOuterSize();
+    FrameSender& Sender();
     void FollowShape(const std::vector<QRect>& boxes);
 
     CWnd& wnd_;
@@ -71,6 +70,6 @@ class WndWindow : public QWindow {
     bool screenLost_ = true;
     std::optional<QRgb> colorKey_;
     bool reshapeAll_ = false;
-    QRegion shape_;
+    bool shaped_ = false;
     QSize pendingOuterSize_;
 };

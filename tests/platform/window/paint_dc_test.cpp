@@ -29,7 +29,8 @@ struct Screen {
 
 class ScreenSender : public FrameSender {
   public:
-    explicit ScreenSender(std::shared_ptr<Screen> screen) : screen_(std::move(screen)) {}
+    ScreenSender(QWindow& window, std::shared_ptr<Screen> screen)
+        : FrameSender(window), screen_(std::move(screen)) {}
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         if (screen_->pixels.size() != frame.size()) {
             screen_->pixels = QImage(frame.size(), QImage::Format_RGB32);
@@ -58,7 +59,7 @@ void ShowAndSettle(CWnd& wnd) {
 std::shared_ptr<Screen> ShowOnTestScreen(CWnd& wnd) {
     auto screen = std::make_shared<Screen>();
     auto* window = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()));
-    window->UseSender(std::make_unique<ScreenSender>(screen));
+    window->UseSender(std::make_unique<ScreenSender>(*window, screen));
     ShowAndSettle(wnd);
     return screen;
 }
