@@ -44,8 +44,3 @@ std::vector<QRect> ChangedBoxes::Within(const QRect& bounds) const {
     }
     return within;
 }
-
-void ChangedBoxes::Clear() {
-    boxes_.clear();
-    all_ = false;
-}

@@ -17,8 +17,6 @@ class ChangedBoxes {
 
     // The boxes within `bounds` (the surface): `bounds` itself after AddAll.
     std::vector<QRect> Within(const QRect& bounds) const;
-    bool Empty() const { return !all_ && boxes_.empty(); }
-    void Clear();
 
   private:
     std::vector<QRect> boxes_;

@@ -69,18 +69,13 @@ TEST(ChangedBoxesTest, ASecondsBoxesCostAboutTheirOwnPixels) {
     EXPECT_TRUE(Union(added).subtracted(Union(boxes)).isEmpty());
 }
 
-TEST(ChangedBoxesTest, AnythingElseChangesTheWholeSurfaceUntilCleared) {
+TEST(ChangedBoxesTest, AnythingElseChangesTheWholeSurface) {
     ChangedBoxes changes;
-    EXPECT_TRUE(changes.Empty());
     changes.Add({1, 1, 2, 2});
-    EXPECT_FALSE(changes.Empty());
     changes.AddAll();
     changes.Add({5, 5, 2, 2});
     EXPECT_EQ(changes.Within(QRect(0, 0, 30, 40)), std::vector<QRect>{QRect(0, 0, 30, 40)});
     EXPECT_EQ(changes.Within(QRect()), std::vector<QRect>{}) << "an empty surface has nothing";
-    changes.Clear();
-    EXPECT_TRUE(changes.Empty());
-    EXPECT_EQ(changes.Within(QRect(0, 0, 30, 40)), std::vector<QRect>{});
 }
 
 }  // namespace
