@@ -142,6 +142,9 @@ class CDC {
     // SRCCOPY only; the source must be a memory DC. Sizes must be positive.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int widthSource, int heightSource, DWORD rop);
+    // StretchBlt without the stretch.
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                DWORD rop);
 
     HDC m_hDC = nullptr;
 

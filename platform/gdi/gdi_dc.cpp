@@ -15,6 +15,12 @@ DeviceContext::~DeviceContext() {
 }
 
 QPainter* DeviceContext::Painter() {
+    if (changes) changes->AddAll();
+    return PainterFor(QRect());
+}
+
+QPainter* DeviceContext::PainterFor(const QRect& box) {
+    if (changes) changes->Add(box);
     if (painter) return painter.get();
     QPaintDevice* target = device ? device : bitmap ? &bitmap->image : nullptr;
     if (!target) return nullptr;

@@ -218,11 +218,17 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     if (width <= 0 || height <= 0 || widthSource <= 0 || heightSource <= 0) return FALSE;
     HDC from = source->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
-    QPainter* painter = m_hDC->Painter();
+    const QRect target(x, y, width, height);
+    QPainter* painter = m_hDC->PainterFor(target);
     if (!painter) return FALSE;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(QRect(x, y, width, height), from->bitmap->image,
+    painter->drawImage(target, from->bitmap->image,
                        QRect(xSource, ySource, widthSource, heightSource));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                 DWORD rop) {
+    return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
 }

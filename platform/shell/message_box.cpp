@@ -24,7 +24,8 @@ QMessageBox::Icon IconOf(UINT type) {
 }  // namespace
 
 int MessageBoxA(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType) {
-    QMessageBox box(WidgetOf(hWnd));
+    QMessageBox box;
+    SetOwner(box, hWnd);
     box.setWindowTitle(ToQString(lpCaption ? lpCaption : "Error"));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(lpText ? lpText : ""));

@@ -42,8 +42,8 @@ QStringList QtFilters(const char* list) {
 // programs, as Linux has them, can be chosen at all.
 class Chooser : public QFileDialog {
   public:
-    Chooser(QWidget* owner, const QString& title, const QString& defaultExtension)
-        : QFileDialog(owner, title), defaultExtension_(defaultExtension) {}
+    Chooser(const QString& title, const QString& defaultExtension)
+        : QFileDialog(nullptr, title), defaultExtension_(defaultExtension) {}
 
     void accept() override {
         const QStringList typed = selectedFiles();
@@ -60,9 +60,9 @@ class Chooser : public QFileDialog {
 
 BOOL GetOpenFileNameA(OPENFILENAMEA* lpofn) {
     if (!lpofn || lpofn->lStructSize != sizeof(OPENFILENAMEA) || !lpofn->lpstrFile) return FALSE;
-    Chooser chooser(WidgetOf(lpofn->hwndOwner),
-                    ToQString(lpofn->lpstrTitle ? lpofn->lpstrTitle : ""),
+    Chooser chooser(ToQString(lpofn->lpstrTitle ? lpofn->lpstrTitle : ""),
                     ToQString(lpofn->lpstrDefExt ? lpofn->lpstrDefExt : ""));
+    SetOwner(chooser, lpofn->hwndOwner);
     // Qt's own chooser everywhere, so that the rules above hold on every
     // desktop.
     chooser.setOption(QFileDialog::DontUseNativeDialog);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 
 #include "platform/gdi/font_check.h"
 #include "platform/text/app_name.h"
+
+#include "platform/window/wnd_window.h"
 
 namespace {
 
@@ -102,10 +105,14 @@ int AfxWinMain(int argc, char** argv) {
     int exitCode = 0;
     if (app->InitInstance()) exitCode = QApplication::exec();
 
-    // The window objects are static and outlive Qt; their widgets must not.
-    // Deleting one window may delete others that it owns, hence the guards.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
-    for (const QPointer<QWidget>& window : windows) delete window.data();
+    // The window objects are static and outlive Qt; their Qt windows must
+    // not. Deleting one window may delete others that it owns, hence the
+    // guards.
+    QList<QPointer<QObject>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) windows.append(widget);
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* bare = dynamic_cast<WndWindow*>(window)) windows.append(bare);
+    }
+    for (const QPointer<QObject>& window : windows) delete window.data();
     return exitCode;
 }

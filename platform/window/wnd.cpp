@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <map>
+#include <optional>
 
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
@@ -21,31 +22,30 @@
 CWnd::CWnd() : state_(std::make_unique<WndState>()) {}
 
 CWnd::~CWnd() {
-    delete state_->widget.data();
+    delete state_->Object();
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
                     DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND /*hWndParent*/,
                     void* /*nIDorHMenu*/, void* lpParam) {
-    if (state_->widget) return FALSE;
-    auto* widget = new WndWidget<QWidget>(*this);
-    // Erasing and painting are the handlers' business, down to every pixel.
-    widget->setAttribute(Qt::WA_OpaquePaintEvent);
-    widget->setAttribute(Qt::WA_NoSystemBackground);
-    widget->setWindowTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
+    if (state_->Object()) return FALSE;
+    // A bare window, not a widget: it only shows what its handlers paint,
+    // and sends the screen only what changed.
+    auto* window = new WndWindow(*this);
+    window->setTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
     if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
-        if (wndClass->icon) widget->setWindowIcon(wndClass->icon->icon);
+        if (wndClass->icon) window->setIcon(wndClass->icon->icon);
         state_->erasesBackground = wndClass->erasesBackground;
     }
     // The size given is the outer size; the frame's share is known only once
-    // the window manager has framed the window (see AdjustToOuterSize).
-    widget->move(x, y);
-    widget->resize(nWidth, nHeight);
-    state_->pendingOuterSize = QSize(nWidth, nHeight);
+    // the window manager has framed the window.
+    window->resize(nWidth, nHeight);
+    window->setFramePosition(QPoint(x, y));
+    window->SetOuterSize(QSize(nWidth, nHeight));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
-    widget->winId();
-    AttachWidget(widget);
+    window->create();
+    state_->window = window;
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
 
     CREATESTRUCT create;
@@ -70,40 +70,50 @@ void CWnd::AttachWidget(QWidget* widget) {
 }
 
 BOOL CWnd::DestroyWindow() {
-    QWidget* widget = state_->widget;
-    if (!widget) return FALSE;
+    QObject* object = state_->Object();
+    if (!object) return FALSE;
+    if (state_->window) state_->window->hide();
+    if (state_->widget) state_->widget->hide();
+    state_->window = nullptr;
     state_->widget = nullptr;
     state_->timers.clear();
-    widget->hide();
     // The window may be destroyed from inside one of its own handlers.
-    widget->deleteLater();
+    object->deleteLater();
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) QCoreApplication::quit();
     return TRUE;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    QWidget* widget = state_->widget;
-    if (!widget) return FALSE;
-    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
-    widget->setVisible(nCmdShow != SW_HIDE);
-    return wasVisible;
+    const bool show = nCmdShow != SW_HIDE;
+    bool wasVisible = false;
+    if (WndWindow* window = state_->window) {
+        wasVisible = window->isVisible();
+        window->setVisible(show);
+    } else if (QWidget* widget = state_->widget) {
+        wasVisible = widget->isVisible();
+        widget->setVisible(show);
+    }
+    return wasVisible ? TRUE : FALSE;
 }
 
 void CWnd::UpdateWindow() {
+    if (state_->window) state_->window->PaintIfInvalid();
     if (state_->widget) state_->widget->repaint();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
-    QWidget* widget = state_->widget;
-    if (!widget) return 0;
+    QObject* object = state_->Object();
+    if (!object) return 0;
     QPointer<WndTimer>& timer = state_->timers[nIDEvent];
-    if (!timer) timer = new WndTimer(widget, [this, nIDEvent] { OnTimer(nIDEvent); });
+    if (!timer) timer = new WndTimer(object, [this, nIDEvent] { OnTimer(nIDEvent); });
     timer->Start(nElapse);
     return nIDEvent;
 }
 
 void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/) {
+    // A bare window always paints whole: its handlers decide what changes.
+    if (state_->window) state_->window->Invalidate();
     QWidget* widget = state_->widget;
     if (!widget) return;
     if (lpRect) {
@@ -114,31 +124,30 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/) {
 }
 
 void CWnd::SetWindowText(const char* lpszString) {
-    if (state_->widget) state_->widget->setWindowTitle(ToQString(lpszString ? lpszString : ""));
+    const QString title = ToQString(lpszString ? lpszString : "");
+    if (state_->window) state_->window->setTitle(title);
+    if (state_->widget) state_->widget->setWindowTitle(title);
 }
 
 void CWnd::GetClientRect(CRect* lpRect) const {
-    const QWidget* widget = state_->widget;
-    *lpRect = widget ? CRect{0, 0, widget->width(), widget->height()} : CRect{};
+    QSize size(0, 0);
+    if (state_->window) size = state_->window->size();
+    if (state_->widget) size = state_->widget->size();
+    *lpRect = CRect{0, 0, size.width(), size.height()};
 }
 
 BOOL CWnd::SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags) {
-    QWidget* widget = state_->widget;
-    if (!widget || !state_->layered) return FALSE;
-    // The key takes shape at the next paint (CPaintDC).
-    state_->colorKeyed = (dwFlags & LWA_COLORKEY) != 0;
-    state_->colorKey = qRgb(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey));
-    if (state_->colorKeyed) {
-        widget->update();
-    } else if (QWindow* window = widget->windowHandle()) {
-        window->setMask(QRegion());
-    }
+    WndWindow* window = state_->window;
+    if (!window || !state_->layered) return FALSE;
+    std::optional<QRgb> key;
+    if (dwFlags & LWA_COLORKEY) key = qRgb(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey));
+    window->SetColorKey(key);
     if (dwFlags & LWA_ALPHA) {
         // Qt writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
         // window starts opaque; passing through another value makes an opaque
         // window carry the property too, as every layered window does.
-        if (bAlpha == 255) widget->setWindowOpacity(0.5);
-        widget->setWindowOpacity(bAlpha / 255.0);
+        if (bAlpha == 255) window->setOpacity(0.5);
+        window->setOpacity(bAlpha / 255.0);
     }
     return TRUE;
 }
@@ -146,12 +155,14 @@ BOOL CWnd::SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags
 HICON CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon*/) {
     const HICON previous = state_->icon;
     state_->icon = hIcon;
-    if (state_->widget) state_->widget->setWindowIcon(hIcon ? hIcon->icon : QIcon());
+    const QIcon icon = hIcon ? hIcon->icon : QIcon();
+    if (state_->window) state_->window->setIcon(icon);
+    if (state_->widget) state_->widget->setWindowIcon(icon);
     return previous;
 }
 
 HWND CWnd::GetSafeHwnd() const {
-    return state_->widget ? const_cast<CWnd*>(this) : nullptr;
+    return state_->Object() ? const_cast<CWnd*>(this) : nullptr;
 }
 
 int CWnd::OnCreate(CREATESTRUCT* /*lpCreateStruct*/) {
@@ -191,23 +202,12 @@ UINT KeyFlags(const QMouseEvent& event) {
     return flags;
 }
 
-// Makes the outer size the one asked for at creation, once the window
-// manager's frame is known.
-void AdjustToOuterSize(QWidget& widget, WndState& state) {
-    if (state.pendingOuterSize.isEmpty() || !widget.windowHandle()) return;
-    const QMargins frame = widget.windowHandle()->frameMargins();
-    if (frame.isNull()) return;
-    widget.resize(state.pendingOuterSize.shrunkBy(frame));
-    state.pendingOuterSize = QSize();
-}
-
 }  // namespace
 
 bool WndEvents::Dispatch(CWnd& wnd, QEvent* event) {
     switch (event->type()) {
         case QEvent::Paint:
-            wnd.OnPaint();
-            if (QWidget* widget = wnd.state_->widget) AdjustToOuterSize(*widget, *wnd.state_);
+            Paint(wnd);
             return true;
         case QEvent::Close:
             // Closing is the handler's decision: by default it destroys the window.
@@ -226,6 +226,31 @@ bool WndEvents::Dispatch(CWnd& wnd, QEvent* event) {
     }
 }
 
+void WndEvents::Paint(CWnd& wnd) {
+    wnd.OnPaint();
+}
+
 QWidget* WidgetOf(HWND hWnd) {
     return hWnd ? hWnd->state_->widget.data() : nullptr;
+}
+
+QWindow* WindowOf(HWND hWnd) {
+    if (!hWnd) return nullptr;
+    if (WndWindow* window = hWnd->state_->window) return window;
+    QWidget* widget = hWnd->state_->widget;
+    return widget ? widget->windowHandle() : nullptr;
+}
+
+void SetOwner(QWidget& box, HWND owner) {
+    if (QWidget* widget = WidgetOf(owner)) {
+        box.setParent(widget, box.windowFlags());
+        return;
+    }
+    QWindow* window = WindowOf(owner);
+    if (!window) return;
+    // A widget cannot be the child of a bare window; it can be its transient,
+    // which the window manager keeps above it, and modal to it alone.
+    box.setWindowModality(Qt::WindowModal);
+    box.winId();
+    box.windowHandle()->setTransientParent(window);
 }

@@ -8,6 +8,7 @@
 class CDC;
 class CPaintDC;
 class QWidget;
+class QWindow;
 class WndEvents;
 class WndState;
 
@@ -44,7 +45,8 @@ struct CREATESTRUCT {
 
 // A window. Derived classes override the handlers of the messages they
 // handle; a handler that calls the base version gets the default processing.
-// Behind it is a top-level Qt widget that passes its events to the handlers.
+// Behind it is a top-level Qt window (a widget, for dialogs) that passes its
+// events to the handlers.
 class CWnd {
   public:
     CWnd();
@@ -70,6 +72,8 @@ class CWnd {
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     // Marks the rectangle (the whole client area for null) for repainting.
     // Every paint on this layer erases first, as the programs always ask.
+    // A window made by CreateEx keeps what it shows between paints, so its
+    // paint may redraw any part; it always repaints whole.
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
     // The title, in CP932.
     void SetWindowText(const char* lpszString);
@@ -107,5 +111,6 @@ class CWnd {
     friend class CPaintDC;
     friend class WndEvents;
     friend QWidget* WidgetOf(HWND hWnd);
+    friend QWindow* WindowOf(HWND hWnd);
     std::unique_ptr<WndState> state_;
 };

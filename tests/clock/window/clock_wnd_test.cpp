@@ -32,19 +32,19 @@ class TestClockWnd : public CClockWnd {
     using CClockWnd::OnTimer;
 };
 
-QWidget& Widget(CWnd& wnd) {
-    return *WidgetOf(wnd.GetSafeHwnd());
+QWindow& Window(CWnd& wnd) {
+    return *WindowOf(wnd.GetSafeHwnd());
 }
 
 std::string Title(CWnd& wnd) {
-    return Widget(wnd).windowTitle().toStdString();
+    return Window(wnd).title().toStdString();
 }
 
 void RightClick(CWnd& wnd, QPoint at) {
-    QWidget& widget = Widget(wnd);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::RightButton,
+    QWindow& window = Window(wnd);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&window, &press);
 }
 
 // A box as the user sees it, answered with OK or Cancel.
@@ -100,11 +100,12 @@ TEST_F(ClockWndTest, OpensHiddenWithItsTitleAtItsPlaceAndSize) {
     TestClockWnd wnd;
     RunTestApp([&](CWinApp&) {
         EXPECT_TRUE(wnd.CreateClockWindow());
-        QWidget& widget = Widget(wnd);
+        QWindow& window = Window(wnd);
         EXPECT_EQ(Title(wnd), kInitialTitle);
-        EXPECT_FALSE(widget.isVisible());
-        // No window manager here, so no frame: the outer size is the client size.
-        EXPECT_EQ(widget.geometry(), QRect(150, 100, 300, 440));
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.framePosition(), QPoint(150, 100));
+        // Until the window is framed, the outer size is the client size.
+        EXPECT_EQ(window.size(), QSize(300, 440));
         return FALSE;
     });
 }
@@ -134,10 +135,10 @@ TEST_F(ClockWndTest, ModeAndOpacityComeFromTheSettingsFile) {
         TestClockWnd wnd;
         RunTestApp([&](CWinApp&) {
             wnd.CreateClockWindow();
-            QWidget& widget = Widget(wnd);
-            EXPECT_DOUBLE_EQ(widget.windowOpacity(), c.opacity);
-            widget.grab();  // one paint
-            const QRegion shape = widget.windowHandle()->mask();
+            QWindow& window = Window(wnd);
+            EXPECT_DOUBLE_EQ(window.opacity(), c.opacity);
+            wnd.UpdateWindow();  // one paint
+            const QRegion shape = window.mask();
             if (c.skeleton) {
                 // The face is drawn; the white margin left of it is not there.
                 EXPECT_FALSE(shape.isEmpty());
@@ -157,7 +158,7 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
     RunTestApp([&](CWinApp&) {
         wnd.CreateClockWindow();
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n");
-        Widget(wnd).grab();
+        wnd.UpdateWindow();
         wnd.OnTimer(1);
         titles.push_back(Title(wnd));  // a repaint leaves the title alone
         wnd.OnTimer(2);
@@ -235,10 +236,10 @@ TEST_F(ClockWndTest, ClosingAsksAndOnlyOkEndsTheClock) {
         app.m_pMainWnd = &wnd;
         QTimer::singleShot(0, [&] {
             AnswerBox("終了確認", false, cancelled);
-            Widget(wnd).close();
-            aliveAfterCancel = wnd.GetSafeHwnd() != nullptr && Widget(wnd).isVisible();
+            Window(wnd).close();
+            aliveAfterCancel = wnd.GetSafeHwnd() != nullptr && Window(wnd).isVisible();
             AnswerBox("終了確認", true, confirmed);
-            Widget(wnd).close();
+            Window(wnd).close();
         });
         return TRUE;
     });

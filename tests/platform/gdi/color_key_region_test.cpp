@@ -63,4 +63,24 @@ TEST(ColorKeyRegionTest, TheKeyIsComparedWithoutItsAlpha) {
     EXPECT_EQ(region, QRegion(0, 0, 1, 1) + QRegion(1, 1, 1, 1));
 }
 
+TEST(ColorKeyRegionTest, AnAreaLimitsTheShapeToItsPixels) {
+    const QImage image = Picture({"x.xx", ".xx.", "xxxx"});
+    struct Case {
+        const char* name;
+        QRect area;
+    };
+    const Case cases[] = {
+        {"inside", QRect(1, 0, 2, 2)},
+        {"one pixel", QRect(3, 2, 1, 1)},
+        {"a white pixel", QRect(1, 0, 1, 1)},
+        {"reaching out of the image", QRect(2, 1, 9, 9)},
+        {"whole", image.rect()},
+    };
+    const QRegion whole = RegionWithoutColor(image, qRgb(255, 255, 255));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RegionWithoutColor(image, qRgb(255, 255, 255), c.area), whole & c.area);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -23,7 +24,8 @@ struct SeenBox {
     std::string text;
     std::vector<std::string> buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* owner = nullptr;
+    QWindow* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
 };
 
 enum class Answer { kOk, kCancel, kEscape };
@@ -35,7 +37,8 @@ SeenBox Look(QMessageBox& box) {
     for (QAbstractButton* button : box.buttons())
         seen.buttons.push_back(button->text().toStdString());
     seen.icon = box.icon();
-    seen.owner = box.parentWidget();
+    seen.owner = box.windowHandle()->transientParent();
+    seen.modality = box.windowModality();
     return seen;
 }
 
@@ -125,10 +128,11 @@ TEST(MessageBoxTest, IsOwnedByTheGivenWindow) {
     RunTestApp([&](CWinApp&) {
         window.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr);
         ShowAndAnswer(window.GetSafeHwnd(), "text", "caption", MB_OK, Answer::kOk, seen);
-        EXPECT_EQ(seen.owner, WidgetOf(window.GetSafeHwnd()));
+        EXPECT_EQ(seen.owner, WindowOf(window.GetSafeHwnd()));
         return FALSE;
     });
     EXPECT_NE(seen.owner, nullptr);
+    EXPECT_EQ(seen.modality, Qt::WindowModal) << "the owner takes no input meanwhile";
 }
 
 }  // namespace

@@ -2,18 +2,81 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
-#include <QWidget>
+#include <QRandomGenerator>
 #include <QWindow>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/gdi/color_key_region.h"
 #include "platform/window/wnd_widget.h"
+#include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
 
 namespace {
+
+// The screen as a window's sends leave it: pixels never sent are magenta.
+struct Screen {
+    QImage pixels;
+    std::vector<std::vector<QRect>> sends;
+};
+
+class ScreenSender : public FrameSender {
+  public:
+    ScreenSender(QWindow& window, std::shared_ptr<Screen> screen)
+        : FrameSender(window), screen_(std::move(screen)) {}
+    void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
+        if (screen_->pixels.size() != frame.size()) {
+            screen_->pixels = QImage(frame.size(), QImage::Format_RGB32);
+            screen_->pixels.fill(Qt::magenta);
+        }
+        QPainter painter(&screen_->pixels);
+        for (const QRect& box : boxes) painter.drawImage(box.topLeft(), frame, box);
+        screen_->sends.push_back(boxes);
+    }
+
+  private:
+    std::shared_ptr<Screen> screen_;
+};
+
+// Shows the window with its sends going to a screen of the test's, and lets
+// it settle: the offscreen platform gives windows a frame, so the window
+// shrinks to keep its outer size, and paints again.
+void ShowAndSettle(CWnd& wnd) {
+    wnd.ShowWindow(SW_SHOW);
+    QWindow* window = WindowOf(wnd.GetSafeHwnd());
+    const QDeadlineTimer deadline(5000);
+    while (!window->isExposed() && !deadline.hasExpired()) QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+std::shared_ptr<Screen> ShowOnTestScreen(CWnd& wnd) {
+    auto screen = std::make_shared<Screen>();
+    auto* window = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()));
+    window->UseSender(std::make_unique<ScreenSender>(*window, screen));
+    ShowAndSettle(wnd);
+    return screen;
+}
+
+QSize ClientSize(CWnd& wnd) {
+    CRect client;
+    wnd.GetClientRect(&client);
+    return QSize(client.right, client.bottom);
+}
+
+// Covers any client area.
+constexpr CRect kWhole{0, 0, 1000, 1000};
+
+BOOL Create(CWnd& wnd, const char* className, int width = 100, int height = 80) {
+    return wnd.CreateEx(WS_EX_LAYERED, className, "paint", WS_OVERLAPPEDWINDOW, 0, 0, width, height,
+                        nullptr, nullptr);
+}
 
 // Paints a white client area with one black 10 × 10 square at (20, 30), and
 // records the order of the handlers.
@@ -38,27 +101,20 @@ class SquareWnd : public CWnd {
     }
 };
 
-BOOL Create(CWnd& wnd, const char* className) {
-    return wnd.CreateEx(WS_EX_LAYERED, className, "paint", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80,
-                        nullptr, nullptr);
-}
-
-QImage Shown(CWnd& wnd) {
-    return WidgetOf(wnd.GetSafeHwnd())->grab().toImage();
-}
-
 TEST(PaintDcTest, EachPaintErasesFirst) {
     SquareWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
-        const QImage shown = Shown(wnd);
+        const QImage shown = ShowOnTestScreen(wnd)->pixels;
         EXPECT_EQ(shown.pixel(25, 35), qRgb(0, 0, 0));
         EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
         return FALSE;
     });
-    ASSERT_EQ(wnd.calls.size(), 2U);
-    EXPECT_EQ(wnd.calls[0], "erase");
-    EXPECT_EQ(wnd.calls[1], "paint");
+    ASSERT_GE(wnd.calls.size(), 2U);
+    for (size_t i = 0; i + 1 < wnd.calls.size(); i += 2) {
+        EXPECT_EQ(wnd.calls[i], "erase");
+        EXPECT_EQ(wnd.calls[i + 1], "paint");
+    }
     EXPECT_FALSE(wnd.defaultErase) << "without a class background nothing is erased";
 }
 
@@ -70,14 +126,158 @@ TEST(PaintDcTest, TheDefaultEraseFillsWithTheClassBackground) {
         const char* className =
             AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
         Create(wnd, className);
-        shown = Shown(wnd);
+        shown = ShowOnTestScreen(wnd)->pixels;
         window = QApplication::palette().color(QPalette::Base).rgb();
         return FALSE;
     });
     ASSERT_FALSE(shown.isNull());
-    for (QPoint at : {QPoint(0, 0), QPoint(50, 40), QPoint(99, 79)}) {
+    for (QPoint at :
+         {QPoint(0, 0), QPoint(50, 40), QPoint(shown.width() - 1, shown.height() - 1)}) {
         EXPECT_EQ(shown.pixel(at), window);
     }
+}
+
+// Each paint copies the boxes it is given, each in its colour, from a
+// memory DC onto the window, and draws nothing else there; or, with
+// `drawOnWindow`, also fills a box on the window DC itself.
+class BlittingWnd : public CWnd {
+  public:
+    struct Box {
+        CRect rect;
+        COLORREF color;
+    };
+    std::vector<Box> boxes;
+    bool drawOnWindow = false;
+    int paints = 0;
+
+  protected:
+    void OnPaint() override {
+        CPaintDC dc(this);
+        ++paints;
+        CRect client;
+        GetClientRect(&client);
+        CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, client.right, client.bottom);
+        CBitmap* previous = memory.SelectObject(&bitmap);
+        for (const Box& box : boxes) {
+            memory.FillSolidRect(box.rect, box.color);
+            dc.BitBlt(box.rect.left, box.rect.top, box.rect.Width(), box.rect.Height(), &memory,
+                      box.rect.left, box.rect.top, SRCCOPY);
+        }
+        if (drawOnWindow) dc.FillSolidRect(CRect{1, 1, 3, 3}, RGB(1, 2, 3));
+        memory.SelectObject(previous);
+    }
+};
+
+QRect ToQRect(const CRect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// Paints the window once more with these boxes, as the event loop would.
+void PaintWith(BlittingWnd& wnd, std::vector<BlittingWnd::Box> boxes) {
+    wnd.boxes = std::move(boxes);
+    wnd.InvalidateRect(nullptr, TRUE);
+    QApplication::processEvents();
+}
+
+TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
+    BlittingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr);
+        wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
+        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const QSize client = ClientSize(wnd);
+        EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), client)});
+        QImage expected(client, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+
+        struct Step {
+            const char* name;
+            std::vector<BlittingWnd::Box> boxes;
+            std::vector<QRect> sent;
+        };
+        const Step steps[] = {
+            {"one box", {{CRect{10, 10, 20, 30}, RGB(255, 0, 0)}}, {QRect(10, 10, 10, 20)}},
+            {"two boxes apart",
+             {{CRect{50, 5, 60, 9}, RGB(0, 255, 0)}, {CRect{70, 60, 90, 75}, RGB(0, 0, 255)}},
+             {QRect(50, 5, 10, 4), QRect(70, 60, 20, 15)}},
+            {"a box over an earlier one",
+             {{CRect{15, 15, 55, 20}, RGB(9, 9, 9)}},
+             {QRect(15, 15, 40, 5)}},
+            {"partly outside the window",
+             {{CRect{80, 60, 130, 100}, RGB(7, 7, 7)}},
+             {QRect(80, 60, client.width() - 80, client.height() - 60)}},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            const size_t sendsBefore = screen->sends.size();
+            PaintWith(wnd, step.boxes);
+            QPainter painter(&expected);
+            for (const auto& box : step.boxes) {
+                painter.fillRect(
+                    ToQRect(box.rect),
+                    QColor(GetRValue(box.color), GetGValue(box.color), GetBValue(box.color)));
+            }
+            EXPECT_EQ(screen->sends.size(), sendsBefore + 1);
+            EXPECT_EQ(screen->sends.back(), step.sent);
+            EXPECT_EQ(screen->pixels, expected);
+        }
+
+        // A paint that copies nothing sends nothing.
+        const size_t sendsBefore = screen->sends.size();
+        PaintWith(wnd, {});
+        EXPECT_EQ(screen->sends.size(), sendsBefore);
+        EXPECT_EQ(screen->pixels, expected);
+        return FALSE;
+    });
+}
+
+TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
+    BlittingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr);
+        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        wnd.drawOnWindow = true;
+        PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
+        EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), ClientSize(wnd))});
+
+        wnd.drawOnWindow = false;
+        const size_t sendsBefore = screen->sends.size();
+        WindowOf(wnd.GetSafeHwnd())->resize(120, 90);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_GT(screen->sends.size(), sendsBefore);
+        for (size_t i = sendsBefore; i < screen->sends.size(); ++i) {
+            EXPECT_EQ(screen->sends[i], std::vector<QRect>{QRect(0, 0, 120, 90)});
+        }
+        // What the window showed before the resize stays where it was.
+        EXPECT_EQ(screen->pixels.pixel(1, 1), qRgb(1, 2, 3));
+        PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(0, 255, 0)}});
+        EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(10, 10, 10, 10)});
+        EXPECT_EQ(screen->pixels.pixel(15, 15), qRgb(0, 255, 0));
+        return FALSE;
+    });
+}
+
+TEST(PaintDcTest, ShowingAgainSendsTheWholeFrameWithoutAPaint) {
+    BlittingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr);
+        wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
+        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
+        const int paints = wnd.paints;
+        wnd.ShowWindow(SW_HIDE);
+        QApplication::processEvents();
+        screen->pixels.fill(Qt::magenta);
+        ShowAndSettle(wnd);
+        EXPECT_EQ(wnd.paints, paints);
+        EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), ClientSize(wnd))});
+        EXPECT_EQ(screen->pixels.pixel(15, 15), qRgb(255, 0, 0));
+        EXPECT_EQ(screen->pixels.pixel(50, 50), qRgb(255, 255, 255));
+        return FALSE;
+    });
 }
 
 TEST(PaintDcTest, WithAColourKeyTheShapeIsEveryOtherPixel) {
@@ -96,18 +296,47 @@ TEST(PaintDcTest, WithAColourKeyTheShapeIsEveryOtherPixel) {
         RunTestApp([&](CWinApp&) {
             Create(wnd, nullptr);
             wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 200, c.flags);
-            QWidget* widget = WidgetOf(wnd.GetSafeHwnd());
-            // What is painted is the whole frame, the key colour included.
-            const QImage shown = Shown(wnd);
+            // What is shown is the whole frame, the key colour included.
+            const QImage shown = ShowOnTestScreen(wnd)->pixels;
             EXPECT_EQ(shown.pixel(25, 35), qRgb(0, 0, 0));
             EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
-            EXPECT_EQ(widget->windowHandle()->mask(), c.shape);
+            QWindow* window = WindowOf(wnd.GetSafeHwnd());
+            EXPECT_EQ(window->mask(), c.shape);
             // Dropping the key drops the shape.
             wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 200, LWA_ALPHA);
-            EXPECT_EQ(widget->windowHandle()->mask(), QRegion());
+            EXPECT_EQ(window->mask(), QRegion());
             return FALSE;
         });
     }
+}
+
+// The shape is kept up to date from the copied boxes alone; it must always
+// be what a look at every pixel of the window would give.
+TEST(PaintDcTest, TheShapeFollowsEachPaintsBoxes) {
+    BlittingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr, 160, 120);
+        wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 255, LWA_COLORKEY | LWA_ALPHA);
+        wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
+        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        QWindow* window = WindowOf(wnd.GetSafeHwnd());
+        EXPECT_EQ(window->mask(), QRegion());
+        QRandomGenerator random(8);
+        for (int paint = 0; paint < 60; ++paint) {
+            SCOPED_TRACE(paint);
+            std::vector<BlittingWnd::Box> boxes;
+            for (int i = random.bounded(1, 4); i > 0; --i) {
+                const int left = random.bounded(-10, 160), top = random.bounded(-10, 120);
+                const CRect rect{left, top, left + random.bounded(1, 40),
+                                 top + random.bounded(1, 40)};
+                // Half white, half drawn: shapes grow and shrink.
+                boxes.push_back({rect, random.bounded(2) ? RGB(255, 255, 255) : RGB(0, 0, 90)});
+            }
+            PaintWith(wnd, boxes);
+            EXPECT_EQ(window->mask(), RegionWithoutColor(screen->pixels, qRgb(255, 255, 255)));
+        }
+        return FALSE;
+    });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 
 #include "platform/window/wnd.h"
 #include "platform/window/wnd_widget.h"
@@ -82,12 +82,12 @@ TEST(WinAppTest, ACloseRequestReachesOnCloseWhoseDefaultEndsTheProgram) {
         CreateShown(mainWnd);
         app.m_pMainWnd = &mainWnd;
         QTimer::singleShot(0, [&] {
-            WidgetOf(mainWnd.GetSafeHwnd())->close();
+            WindowOf(mainWnd.GetSafeHwnd())->close();
             requestsWhileRefusing = mainWnd.closeRequests;
             // Refused: the window is still there.
             EXPECT_NE(mainWnd.GetSafeHwnd(), nullptr);
             mainWnd.refuseClose = false;
-            WidgetOf(mainWnd.GetSafeHwnd())->close();
+            WindowOf(mainWnd.GetSafeHwnd())->close();
         });
         return TRUE;
     });

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QIcon>
-#include <QWidget>
+#include <QWindow>
 
 #include <string>
 
@@ -28,14 +28,14 @@ TEST(WndClassTest, IconsComeFromTheProgramsResourcesInEverySize) {
         const char* className =
             AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, nullptr, icon);
         wnd.CreateEx(0, className, "icon", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr);
-        const QList<QSize> sizes = WidgetOf(wnd.GetSafeHwnd())->windowIcon().availableSizes();
+        const QList<QSize> sizes = WindowOf(wnd.GetSafeHwnd())->icon().availableSizes();
         EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}}));
 
         EXPECT_EQ(wnd.SetIcon(nullptr, TRUE), nullptr);
-        EXPECT_TRUE(WidgetOf(wnd.GetSafeHwnd())->windowIcon().isNull());
+        EXPECT_TRUE(WindowOf(wnd.GetSafeHwnd())->icon().isNull());
         EXPECT_EQ(wnd.SetIcon(icon, FALSE), nullptr);
         EXPECT_EQ(wnd.SetIcon(icon, TRUE), icon);
-        EXPECT_FALSE(WidgetOf(wnd.GetSafeHwnd())->windowIcon().isNull());
+        EXPECT_FALSE(WindowOf(wnd.GetSafeHwnd())->icon().isNull());
         return FALSE;
     });
 }

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -55,9 +55,8 @@ TEST(WndTest, CreationSendsOnCreateWithTheParametersBeforeItReturns) {
     BOOL created = FALSE;
     RunTestApp([&](CWinApp&) {
         created = Create(wnd, WS_EX_LAYERED, Cp932("OrbanelVesko １０分毎"));
-        EXPECT_EQ(WidgetOf(wnd.GetSafeHwnd())->windowTitle().toStdString(),
-                  "OrbanelVesko １０分毎");
-        EXPECT_FALSE(WidgetOf(wnd.GetSafeHwnd())->isVisible());
+        EXPECT_EQ(WindowOf(wnd.GetSafeHwnd())->title().toStdString(), "OrbanelVesko １０分毎");
+        EXPECT_FALSE(WindowOf(wnd.GetSafeHwnd())->isVisible());
         return FALSE;
     });
     EXPECT_TRUE(created);
@@ -91,19 +90,19 @@ TEST(WndTest, TitleClientRectAndVisibility) {
         wnd.GetClientRect(&rect);
         EXPECT_EQ(rect.right, 0) << "no window yet";
         Create(wnd, 0, "first");
-        QWidget* widget = WidgetOf(wnd.GetSafeHwnd());
+        QWindow* window = WindowOf(wnd.GetSafeHwnd());
         wnd.SetWindowText(Cp932("一番目の文字は非表示　OrbanelVesko").c_str());
-        EXPECT_EQ(widget->windowTitle().toStdString(), "一番目の文字は非表示　OrbanelVesko");
-        widget->resize(292, 406);
+        EXPECT_EQ(window->title().toStdString(), "一番目の文字は非表示　OrbanelVesko");
+        window->resize(292, 406);
         wnd.GetClientRect(&rect);
         EXPECT_EQ(rect.left, 0);
         EXPECT_EQ(rect.top, 0);
         EXPECT_EQ(rect.right, 292);
         EXPECT_EQ(rect.bottom, 406);
         EXPECT_FALSE(wnd.ShowWindow(SW_SHOW));
-        EXPECT_TRUE(widget->isVisible());
+        EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(wnd.ShowWindow(SW_HIDE));
-        EXPECT_FALSE(widget->isVisible());
+        EXPECT_FALSE(window->isVisible());
         return FALSE;
     });
 }
@@ -131,7 +130,7 @@ TEST(WndTest, LayeredAttributesSetTheOpacityOfLayeredWindowsOnly) {
         RunTestApp([&](CWinApp&) {
             Create(wnd, c.exStyle, "layered");
             EXPECT_EQ(wnd.SetLayeredWindowAttributes(0xFFFFFF, c.alpha, c.flags), c.result);
-            EXPECT_DOUBLE_EQ(WidgetOf(wnd.GetSafeHwnd())->windowOpacity(), c.opacity);
+            EXPECT_DOUBLE_EQ(WindowOf(wnd.GetSafeHwnd())->opacity(), c.opacity);
             return FALSE;
         });
     }
@@ -141,12 +140,12 @@ TEST(WndTest, RightButtonPressesReachOnRButtonDownWithThePoint) {
     ProbeWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, 0, "click");
-        QWidget* widget = WidgetOf(wnd.GetSafeHwnd());
-        const auto press = [widget](Qt::MouseButton button, QPointF at,
+        QWindow* window = WindowOf(wnd.GetSafeHwnd());
+        const auto press = [window](Qt::MouseButton button, QPointF at,
                                     Qt::KeyboardModifiers keys) {
-            QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+            QMouseEvent event(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button, button,
                               keys);
-            QApplication::sendEvent(widget, &event);
+            QApplication::sendEvent(window, &event);
         };
         press(Qt::LeftButton, {5, 6}, Qt::NoModifier);
         press(Qt::RightButton, {40, 70}, Qt::NoModifier);

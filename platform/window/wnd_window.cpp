@@ -1,0 +1,138 @@
+#include "platform/window/wnd_window.h"
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/gdi/color_key_region.h"
+#include "platform/window/wnd_widget.h"
+
+namespace {
+
+// Asks a window to paint what is invalid, from the event loop.
+const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+WndWindow::WndWindow(CWnd& wnd) : wnd_(wnd) {
+    setSurfaceType(QSurface::RasterSurface);
+}
+
+WndWindow::~WndWindow() = default;
+
+QImage& WndWindow::Frame() {
+    if (frame_.size() != size()) {
+        QImage resized(size(), QImage::Format_RGB32);
+        resized.fill(Qt::white);
+        QPainter(&resized).drawImage(0, 0, frame_);
+        frame_ = std::move(resized);
+        screenLost_ = true;
+        reshapeAll_ = true;
+    }
+    return frame_;
+}
+
+void WndWindow::ShowChanges(const ChangedBoxes& changes) {
+    const QRect whole = frame_.rect();
+    const std::vector<QRect> boxes =
+        screenLost_ ? std::vector<QRect>{whole} : changes.Within(whole);
+    if (colorKey_) FollowShape(boxes);
+    reshapeAll_ = false;
+    if (boxes.empty() || whole.isEmpty()) return;
+    if (!isExposed()) {
+        screenLost_ = true;
+        return;
+    }
+    Sender().Send(frame_, boxes);
+    screenLost_ = false;
+}
+
+void WndWindow::Invalidate() {
+    invalid_ = true;
+    if (paintPosted_) return;
+    paintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kPaintEvent));
+}
+
+void WndWindow::PaintIfInvalid() {
+    if (invalid_) Paint();
+}
+
+void WndWindow::SetColorKey(std::optional<QRgb> key) {
+    colorKey_ = key;
+    if (key) {
+        reshapeAll_ = true;
+        Invalidate();
+    } else if (shaped_) {
+        Sender().SetShape(QRegion());
+        shaped_ = false;
+    }
+}
+
+void WndWindow::Paint() {
+    invalid_ = false;
+    WndEvents::Paint(wnd_);
+    TakeOuterSize();
+}
+
+FrameSender& WndWindow::Sender() {
+    if (!sender_) sender_ = MakeFrameSender(*this);
+    return *sender_;
+}
+
+// The key colour is see-through and lets clicks through, with or without a
+// compositor, because it is no longer part of the window. Only the changed
+// boxes are looked at again.
+void WndWindow::FollowShape(const std::vector<QRect>& boxes) {
+    if (reshapeAll_ || !shaped_) {
+        Sender().SetShape(RegionWithoutColor(frame_, *colorKey_));
+        shaped_ = true;
+        return;
+    }
+    for (const QRect& box : boxes) {
+        Sender().ChangeShape(box, RegionWithoutColor(frame_, *colorKey_, box));
+    }
+}
+
+void WndWindow::TakeOuterSize() {
+    if (pendingOuterSize_.isEmpty()) return;
+    const QMargins frame = frameMargins();
+    if (frame.isNull()) return;
+    resize(pendingOuterSize_.shrunkBy(frame));
+    pendingOuterSize_ = QSize();
+}
+
+bool WndWindow::event(QEvent* event) {
+    if (event->type() == kPaintEvent) {
+        paintPosted_ = false;
+        // A window that cannot be seen paints when it is exposed again.
+        if (isExposed()) PaintIfInvalid();
+        return true;
+    }
+    if (event->type() == QEvent::Paint) {
+        // Some platforms ask for pixels this way instead of an expose.
+        ShowAll();
+        return true;
+    }
+    return WndEvents::Dispatch(wnd_, event) || QWindow::event(event);
+}
+
+void WndWindow::exposeEvent(QExposeEvent* /*event*/) {
+    ShowAll();
+}
+
+void WndWindow::ShowAll() {
+    if (!isExposed()) return;
+    screenLost_ = true;
+    if (invalid_ || frame_.size() != size()) {
+        Paint();
+    } else {
+        ShowChanges(ChangedBoxes());
+    }
+}
+
+void WndWindow::resizeEvent(QResizeEvent* event) {
+    // As with CS_HREDRAW | CS_VREDRAW: a new size repaints the whole window.
+    if (event->size() != frame_.size()) Invalidate();
+}

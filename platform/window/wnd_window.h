@@ -1,0 +1,75 @@
+#pragma once
+
+// Inside the layer only: the bare Qt window behind a CWnd made by CreateEx.
+
+#include <QImage>
+#include <QRegion>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/changed_boxes.h"
+#include "platform/window/frame_sender.h"
+
+class CWnd;
+
+// A top-level window that shows a frame kept between paints. Each paint
+// draws into the frame; only what it changed goes to the screen, and the
+// whole frame when the screen lost it (first show, expose, resize). It hands
+// its events to its CWnd's handlers.
+class WndWindow : public QWindow {
+  public:
+    explicit WndWindow(CWnd& wnd);
+    ~WndWindow() override;
+
+    // The frame, of the window's size; what it held before a resize stays.
+    QImage& Frame();
+    // Puts what a paint changed in the frame on the screen.
+    void ShowChanges(const ChangedBoxes& changes);
+
+    // The whole window needs painting; the paint comes from the event loop,
+    // once however often this is called before it.
+    void Invalidate();
+    // Paints now if anything needs painting.
+    void PaintIfInvalid();
+
+    // Pixels of `key` become see-through and let clicks through; none for
+    // nullopt.
+    void SetColorKey(std::optional<QRgb> key);
+
+    // The outer size to take, the frame included, once the window manager
+    // has framed the window.
+    void SetOuterSize(const QSize& size) { pendingOuterSize_ = size; }
+
+    // Replaces the way the frame reaches the screen (tests look at it).
+    void UseSender(std::unique_ptr<FrameSender> sender) { sender_ = std::move(sender); }
+
+  protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Paint();
+    // The screen lost the window's pixels: they are sent again, painted
+    // first if a paint is due.
+    void ShowAll();
+    void TakeOuterSize();
+    FrameSender& Sender();
+    void FollowShape(const std::vector<QRect>& boxes);
+
+    CWnd& wnd_;
+    QImage frame_;
+    std::unique_ptr<FrameSender> sender_;
+    // A paint is due; a paint event is on its way.
+    bool invalid_ = true;
+    bool paintPosted_ = false;
+    // The screen does not hold the frame: the next paint sends it whole.
+    bool screenLost_ = true;
+    std::optional<QRgb> colorKey_;
+    bool reshapeAll_ = false;
+    bool shaped_ = false;
+    QSize pendingOuterSize_;
+};
