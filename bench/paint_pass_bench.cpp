@@ -1,9 +1,11 @@
-// One full paint pass of the clock face against the cheapest thing a pass
-// does, filling its 292 × 406 buffer white; compare the medians of one run.
+// The paint pass of the clock face as the running clock does it, one second
+// later at every iteration, beside the cheapest thing a pass does: filling its
+// 292 × 406 buffer white. Compare the medians of one run.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,12 +41,22 @@ void WriteFiles() {
     WriteFile("orbaneldata1.txt", text);
 }
 
+// 10 June 2007, 10:08:30 plus `seconds`, within that Sunday: the clock's time
+// as it runs, crossing a minute every 60 iterations.
+ClockSnapshot SecondsLater(long seconds) {
+    const std::chrono::hh_mm_ss<std::chrono::seconds> time(
+        std::chrono::seconds((10 * 3600 + 8 * 60 + 30 + seconds) % 86400));
+    return MakeClockSnapshot(2007, 6, 10, static_cast<int>(time.hours().count()),
+                             static_cast<int>(time.minutes().count()),
+                             static_cast<int>(time.seconds().count()), 1);
+}
+
 void BM_PaintClockFace(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
-    const ClockSnapshot snapshot = MakeClockSnapshot(2007, 6, 10, 10, 8, 30, 1);
     ScheduleItem firstItem;
+    long second = 0;
     for (auto _ : state) {
-        PaintClockFace(window, {0, 0, kWidth, kHeight}, snapshot, firstItem);
+        PaintClockFace(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), firstItem);
         benchmark::ClobberMemory();
     }
 }
