@@ -1,18 +1,26 @@
-// The paint pass of the clock face as the running clock does it, one second
-// later at every iteration, beside the cheapest thing a pass does: filling its
-// 292 × 406 buffer white. Compare the medians of one run.
+// The clock face as the running clock draws it, one second later at every
+// iteration: the whole paint pass, and the update of a second as the clock
+// makes it (only what moved, onto a window DC that keeps what it shows), with
+// the check of the two files that precedes it. Beside them the cheapest thing
+// a pass does: filling its 292 × 406 buffer white. Compare the medians of one
+// run.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "clock/face/incremental_face.h"
 #include "clock/face/memory_dc.h"
 #include "clock/face/paint_pass.h"
+#include "clock/files/watched_files.h"
 #include "common/codepage.h"
 #include "platform/gdi/gdi_image_dc.h"
 
@@ -20,8 +28,12 @@ namespace {
 
 constexpr int kWidth = 292, kHeight = 406;
 
+// Written an hour ago, as files that a running clock has long seen.
 void WriteFile(const char* name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+    const timespec anHourAgo{std::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    utimensat(AT_FDCWD, name, times, 0);
 }
 
 // Seven items with lines and marks, four of them due within the month of
@@ -61,6 +73,32 @@ void BM_PaintClockFace(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintClockFace);
+
+void BM_UpdateOneSecond(benchmark::State& state) {
+    CImageDC window(kWidth, kHeight);
+    IncrementalFace face;
+    WatchedFiles files;
+    ScheduleItem firstItem;
+    files.Read(firstItem, RealTimeNs());
+    long second = 0;
+    for (auto _ : state) {
+        face.Paint(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(),
+                   firstItem, files.OtherItems());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateOneSecond);
+
+// Whether either file changed: two stats a second once they have settled.
+void BM_CheckFiles(benchmark::State& state) {
+    WatchedFiles files;
+    ScheduleItem firstItem;
+    for (auto _ : state) {
+        files.Read(firstItem, RealTimeNs());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CheckFiles);
 
 void BM_FillBufferWhite(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);

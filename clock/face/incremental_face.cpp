@@ -1,6 +1,8 @@
 #include "clock/face/incremental_face.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "clock/face/face_layers.h"
 #include "clock/face/hands.h"
@@ -36,6 +38,38 @@ std::vector<std::string> Words(const std::string& text) {
     }
     words.push_back(text.substr(start));
     return words;
+}
+
+// Boxes that hold the ink of a line from `a` to `b`, whose whole ink lies in
+// `ink`: bands of about a dozen pixels across its longer direction, each as
+// high as the line within it and as far as the ink reaches out of the line's
+// own box at its ends (half the pen), plus a pixel. A long slanted hand
+// needs a quarter of its box.
+std::vector<CRect> LineBoxes(CPoint a, CPoint b, const CRect& ink) {
+    if (IsEmpty(ink)) return {};
+    const bool xMajor = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
+    // Along the longer direction (u) and across it (v).
+    const auto u = [&](CPoint p) { return xMajor ? p.x : p.y; };
+    const auto v = [&](CPoint p) { return xMajor ? p.y : p.x; };
+    const int inkU0 = xMajor ? ink.left : ink.top, inkU1 = xMajor ? ink.right : ink.bottom;
+    const int inkV0 = xMajor ? ink.top : ink.left, inkV1 = xMajor ? ink.bottom : ink.right;
+    const int lineU0 = std::min(u(a), u(b)), lineU1 = std::max(u(a), u(b));
+    const int lineV0 = std::min(v(a), v(b)), lineV1 = std::max(v(a), v(b));
+    const int reach =
+        std::max({lineU0 - inkU0, inkU1 - 1 - lineU1, lineV0 - inkV0, inkV1 - 1 - lineV1, 0}) + 1;
+    const double slope = u(b) == u(a) ? 0.0 : double(v(b) - v(a)) / (u(b) - u(a));
+    const auto vAt = [&](int at) { return v(a) + slope * (std::clamp(at, lineU0, lineU1) - u(a)); };
+    constexpr int kBand = 12;
+    std::vector<CRect> boxes;
+    for (int u0 = inkU0; u0 < inkU1; u0 += kBand) {
+        const int u1 = std::min(u0 + kBand, inkU1);
+        const double v0 = vAt(u0 - reach), v1 = vAt(u1 - 1 + reach);
+        const int from = std::max(inkV0, static_cast<int>(std::floor(std::min(v0, v1))) - reach);
+        const int to = std::min(inkV1, static_cast<int>(std::ceil(std::max(v0, v1))) + reach + 1);
+        if (from >= to) continue;
+        boxes.push_back(xMajor ? CRect{u0, from, u1, to} : CRect{from, u0, to, u1});
+    }
+    return boxes;
 }
 
 // Each box once; none that another holds.
@@ -98,7 +132,7 @@ void IncrementalFace::DrawHands(const std::vector<const Sprite*>& hands) {
 
 // Where a sprite's pixels lie, found by drawing it on the frame: every box
 // that it is drawn in is put together again before anything is copied.
-CRect IncrementalFace::Measure(const Sprite& sprite) {
+std::vector<CRect> IncrementalFace::Measure(const Sprite& sprite) {
     CDC& frame = layers_->Frame();
     frame.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
     if (sprite.IsWord()) {
@@ -106,10 +140,13 @@ CRect IncrementalFace::Measure(const Sprite& sprite) {
     } else {
         DrawHands({&sprite});
     }
-    CRect box;
-    frame.GetBoundsRect(&box, DCB_RESET);
+    CRect ink;
+    frame.GetBoundsRect(&ink, DCB_RESET);
     frame.SetBoundsRect(nullptr, DCB_DISABLE);
-    return box;
+    if (sprite.IsWord()) return {ink};
+    const FaceLayout& layout = layers_->Layout();
+    const CPoint center{layout.centerX, layout.centerY};
+    return LineBoxes(center, {center.x + sprite.at.x, center.y + sprite.at.y}, ink);
 }
 
 void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
@@ -119,6 +156,9 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
                              snapshot.month,      snapshot.day,        snapshot.weekday,
                              DialColor(settings), firstItem,           otherItems};
     std::vector<CRect> boxes;
+    const auto add = [&boxes](const std::vector<CRect>& more) {
+        boxes.insert(boxes.end(), more.begin(), more.end());
+    };
     if (!layers_ || !(inputs == inputs_)) {
         layers_.reset();  // the old layers go before the new ones are made
         layers_ = std::make_unique<FaceLayers>(windowDC, clientRect, snapshot, settings, firstItem,
@@ -134,27 +174,30 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     std::vector<Sprite> next = PlaceSprites(snapshot);
     const bool sameSprites = next.size() == sprites_.size();
     if (!sameSprites) {
-        for (const Sprite& old : sprites_) boxes.push_back(old.box);
+        for (const Sprite& old : sprites_) add(old.boxes);
     }
     std::vector<bool> chosen(next.size(), false);
     for (size_t i = 0; i < next.size(); ++i) {
         if (sameSprites && next[i] == sprites_[i]) {
-            next[i].box = sprites_[i].box;
+            next[i].boxes = std::move(sprites_[i].boxes);
             continue;
         }
-        if (sameSprites) boxes.push_back(sprites_[i].box);
-        next[i].box = Measure(next[i]);
-        boxes.push_back(next[i].box);
+        if (sameSprites) add(sprites_[i].boxes);
+        next[i].boxes = Measure(next[i]);
+        add(next[i].boxes);
         chosen[i] = true;
     }
     for (bool added = true; added;) {
         added = false;
         for (size_t i = 0; i < next.size(); ++i) {
             if (chosen[i]) continue;
-            const CRect& box = next[i].box;
-            if (std::any_of(boxes.begin(), boxes.end(),
-                            [&](const CRect& b) { return Intersects(b, box); })) {
-                boxes.push_back(box);
+            const std::vector<CRect>& own = next[i].boxes;
+            const bool shares = std::any_of(own.begin(), own.end(), [&](const CRect& box) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [&](const CRect& b) { return Intersects(b, box); });
+            });
+            if (shares) {
+                add(own);
                 chosen[i] = added = true;
             }
         }

@@ -53,12 +53,12 @@ class IncrementalFace {
     };
 
     // A word of the time of day or a time hand: what decides its pixels, and
-    // the box around them where it was last drawn.
+    // boxes that hold them where it was last drawn.
     struct Sprite {
         std::string text;  // a word, or empty for a hand
         CPoint at;         // the word's top-left corner, or the hand's offset
 
-        CRect box;
+        std::vector<CRect> boxes;
 
         bool IsWord() const { return !text.empty(); }
         bool operator==(const Sprite& other) const {
@@ -69,7 +69,7 @@ class IncrementalFace {
     std::vector<Sprite> PlaceSprites(const ClockSnapshot& snapshot);
     void DrawWords(const std::vector<const Sprite*>& words);
     void DrawHands(const std::vector<const Sprite*>& hands);
-    CRect Measure(const Sprite& sprite);
+    std::vector<CRect> Measure(const Sprite& sprite);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/face/incremental_face.h"
+#include "clock/files/watched_files.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/wnd.h"
 
@@ -20,4 +22,10 @@ class CClockWnd : public CWnd {
     BOOL OnEraseBkgnd(CDC* pDC) override;
     void OnClose() override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
+
+  private:
+    // A clock runs for weeks: each second it reads only a file that may have
+    // changed and draws only what moved.
+    WatchedFiles files_;
+    IncrementalFace face_;
 };

@@ -230,10 +230,14 @@ template <typename CopyRow>
 void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from, CopyRow row) {
     const QPoint offset = from - to.topLeft();  // from a target pixel to its source pixel
     const QRect rows = to & target.rect() & source.rect().translated(-offset);
+    if (rows.isEmpty()) return;
+    // Row addresses by arithmetic: scanLine() checks for sharing on every call.
+    uchar* targetBits = target.bits();
+    const uchar* sourceBits = source.constBits();
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        row(reinterpret_cast<QRgb*>(target.scanLine(y)) + rows.left(),
-            reinterpret_cast<const QRgb*>(source.constScanLine(y + offset.y())) + rows.left() +
-                offset.x(),
+        row(reinterpret_cast<QRgb*>(targetBits + y * target.bytesPerLine()) + rows.left(),
+            reinterpret_cast<const QRgb*>(sourceBits + (y + offset.y()) * source.bytesPerLine()) +
+                rows.left() + offset.x(),
             rows.width());
     }
 }

@@ -124,10 +124,13 @@ void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at
         return;
     }
     const QRect rows = QRect(at, mask.size()) & image->rect();
+    if (rows.isEmpty()) return;
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* surface = image->bits();
+    const uchar* maskBits = mask.constBits();
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        const uchar* bits = mask.constScanLine(y - at.y());
-        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        const uchar* bits = maskBits + (y - at.y()) * mask.bytesPerLine();
+        auto* row = reinterpret_cast<QRgb*>(surface + y * image->bytesPerLine());
         for (int x = rows.left(); x <= rows.right(); ++x) {
             const int bit = x - at.x();
             if (bits[bit >> 3] & (0x80 >> (bit & 7))) row[x] = pixel;
