@@ -96,21 +96,29 @@ std::vector<IncrementalFace::Sprite> IncrementalFace::PlaceSprites(const ClockSn
     CDC& frame = layers_->Frame();
     const FaceLayout& layout = layers_->Layout();
     const CRect client{0, 0, layout.clientWidth, layout.clientHeight};
-    // Each word where it stands in the whole text, which is placed by its
-    // measured width: exact for fonts that do not kern across a space, as the
-    // face's panel font does not.
-    const PanelText time = PlaceDigitalTexts(frame, client, snapshot).time;
+    // The time of day word by word, each where it stands in the whole text,
+    // which is as wide as its words together: exact for fonts that do not
+    // kern across a space, as the face's panel font does not. No new text is
+    // laid out in an ordinary second.
+    std::vector<std::string> words = Words(FormatTimeText(snapshot));
+    std::vector<int> widths;
+    CSize whole{0, 0};
+    for (const std::string& word : words) {
+        const CSize size = frame.GetTextExtentPoint32A(word);
+        widths.push_back(size.cx);
+        whole = {whole.cx + size.cx, std::max(whole.cy, size.cy)};
+    }
+    const int dateHeight = frame.GetTextExtentPoint32A(FormatDateText(snapshot)).cy;
+    CPoint at = RightAligned(client, whole, dateHeight);
     std::vector<Sprite> sprites;
-    std::string before;
-    for (std::string& word : Words(time.text)) {
-        const int x =
-            time.position.x + (before.empty() ? 0 : frame.GetTextExtentPoint32A(before).cx);
-        before += word;
-        sprites.push_back({std::move(word), {x, time.position.y}, {}});
+    for (size_t i = 0; i < words.size(); ++i) {
+        sprites.push_back({std::move(words[i]), at, {}});
+        at.x += widths[i];
     }
     const HandOffsets hands = ComputeHandOffsets(snapshot, layout);
-    for (CPoint offset : {hands.hour, hands.minute, hands.second})
+    for (CPoint offset : {hands.hour, hands.minute, hands.second}) {
         sprites.push_back({"", offset, {}});
+    }
     return sprites;
 }
 
@@ -130,9 +138,15 @@ void IncrementalFace::DrawHands(const std::vector<const Sprite*>& hands) {
     frame.SelectStockObject(BLACK_PEN);
 }
 
-// Where a sprite's pixels lie, found by drawing it on the frame: every box
-// that it is drawn in is put together again before anything is copied.
-std::vector<CRect> IncrementalFace::Measure(const Sprite& sprite) {
+// Where a sprite's pixels lie, found by drawing it on the frame the first
+// time: every box that it is drawn in is put together again before anything
+// is copied. A day's second hand and words come round again and again.
+const std::vector<CRect>& IncrementalFace::Measure(const Sprite& sprite) {
+    std::string key = sprite.text;
+    key.append(reinterpret_cast<const char*>(&sprite.at), sizeof sprite.at);
+    if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
+    if (measured_.size() >= kMeasuredLimit) measured_.clear();
+
     CDC& frame = layers_->Frame();
     frame.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
     if (sprite.IsWord()) {
@@ -143,10 +157,13 @@ std::vector<CRect> IncrementalFace::Measure(const Sprite& sprite) {
     CRect ink;
     frame.GetBoundsRect(&ink, DCB_RESET);
     frame.SetBoundsRect(nullptr, DCB_DISABLE);
-    if (sprite.IsWord()) return {ink};
-    const FaceLayout& layout = layers_->Layout();
-    const CPoint center{layout.centerX, layout.centerY};
-    return LineBoxes(center, {center.x + sprite.at.x, center.y + sprite.at.y}, ink);
+    std::vector<CRect> boxes{ink};
+    if (!sprite.IsWord()) {
+        const FaceLayout& layout = layers_->Layout();
+        const CPoint center{layout.centerX, layout.centerY};
+        boxes = LineBoxes(center, {center.x + sprite.at.x, center.y + sprite.at.y}, ink);
+    }
+    return measured_.emplace(std::move(key), std::move(boxes)).first->second;
 }
 
 void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,

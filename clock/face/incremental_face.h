@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "clock/calendar/clock_snapshot.h"
@@ -69,10 +70,13 @@ class IncrementalFace {
     std::vector<Sprite> PlaceSprites(const ClockSnapshot& snapshot);
     void DrawWords(const std::vector<const Sprite*>& words);
     void DrawHands(const std::vector<const Sprite*>& hands);
-    std::vector<CRect> Measure(const Sprite& sprite);
+    const std::vector<CRect>& Measure(const Sprite& sprite);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
     std::vector<Sprite> sprites_;  // the words of the time of day, then three hands
+    // Boxes of sprites drawn before on these layers, by what they show.
+    static constexpr size_t kMeasuredLimit = 512;
+    std::unordered_map<std::string, std::vector<CRect>> measured_;
     std::vector<CRect> copied_;
 };

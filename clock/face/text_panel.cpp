@@ -29,17 +29,20 @@ void MeasureCountdownLines(CDC& windowDC, CountdownLines& lines) {
     }
 }
 
+CPoint RightAligned(const CRect& clientRect, CSize size, int above) {
+    return {clientRect.right - size.cx, clientRect.bottom - above - size.cy};
+}
+
 DigitalTexts PlaceDigitalTexts(CDC& dc, const CRect& clientRect, const ClockSnapshot& snapshot) {
-    const int right = clientRect.right, bottom = clientRect.bottom;
     DigitalTexts texts{{WeekdayName(snapshot.weekday), {}},
                        {FormatTimeText(snapshot), {}},
                        {FormatDateText(snapshot), {}}};
     const CSize date = dc.GetTextExtentPoint32A(texts.date.text);
     const CSize time = dc.GetTextExtentPoint32A(texts.time.text);
     const CSize weekday = dc.GetTextExtentPoint32A(texts.weekday.text);
-    texts.date.position = {right - date.cx, bottom - date.cy};
-    texts.time.position = {right - time.cx, bottom - date.cy - time.cy};
-    texts.weekday.position = {right - weekday.cx, bottom - date.cy - time.cy - weekday.cy};
+    texts.date.position = RightAligned(clientRect, date, 0);
+    texts.time.position = RightAligned(clientRect, time, date.cy);
+    texts.weekday.position = RightAligned(clientRect, weekday, date.cy + time.cy);
     return texts;
 }
 

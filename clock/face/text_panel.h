@@ -41,6 +41,10 @@ struct DigitalTexts {
 };
 DigitalTexts PlaceDigitalTexts(CDC& dc, const CRect& clientRect, const ClockSnapshot& snapshot);
 
+// Where a digital text of `size` goes: its right end at the right edge, its
+// bottom `above` pixels over the bottom edge.
+CPoint RightAligned(const CRect& clientRect, CSize size, int above);
+
 // The text in black one pixel right and one down, then in `color` at its place.
 void DrawShadowedText(CDC& buffer, const PanelText& text, COLORREF color);
 

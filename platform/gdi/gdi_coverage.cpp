@@ -39,10 +39,11 @@ void Fill(DeviceContext& dc, QPainter& painter, const QRegion& region, QPoint or
     // Straight into the rows of the buffer, where the face is drawn.
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
     uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (const QRect& rect : region) {
         const QRect placed = rect.translated(origin);
         for (int y = placed.top(); y <= placed.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y * image->bytesPerLine());
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(row + placed.left(), row + placed.right() + 1, pixel);
         }
     }

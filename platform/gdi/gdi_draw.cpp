@@ -234,9 +234,10 @@ void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from
     // Row addresses by arithmetic: scanLine() checks for sharing on every call.
     uchar* targetBits = target.bits();
     const uchar* sourceBits = source.constBits();
+    const qsizetype targetStride = target.bytesPerLine(), sourceStride = source.bytesPerLine();
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        row(reinterpret_cast<QRgb*>(targetBits + y * target.bytesPerLine()) + rows.left(),
-            reinterpret_cast<const QRgb*>(sourceBits + (y + offset.y()) * source.bytesPerLine()) +
+        row(reinterpret_cast<QRgb*>(targetBits + y * targetStride) + rows.left(),
+            reinterpret_cast<const QRgb*>(sourceBits + (y + offset.y()) * sourceStride) +
                 rows.left() + offset.x(),
             rows.width());
     }
@@ -291,7 +292,8 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
     const auto copyRow = [key](QRgb* target, const QRgb* pixels, int count) {
         for (int i = 0; i < count; ++i) {
-            if ((pixels[i] & 0xFFFFFF) != (key & 0xFFFFFF)) target[i] = pixels[i];
+            const QRgb pixel = pixels[i];
+            target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
         }
     };
     const QImage& image = from->bitmap->image;

@@ -128,9 +128,10 @@ void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
     uchar* surface = image->bits();
     const uchar* maskBits = mask.constBits();
+    const qsizetype surfaceStride = image->bytesPerLine(), maskStride = mask.bytesPerLine();
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        const uchar* bits = maskBits + (y - at.y()) * mask.bytesPerLine();
-        auto* row = reinterpret_cast<QRgb*>(surface + y * image->bytesPerLine());
+        const uchar* bits = maskBits + (y - at.y()) * maskStride;
+        auto* row = reinterpret_cast<QRgb*>(surface + y * surfaceStride);
         for (int x = rows.left(); x <= rows.right(); ++x) {
             const int bit = x - at.x();
             if (bits[bit >> 3] & (0x80 >> (bit & 7))) row[x] = pixel;
