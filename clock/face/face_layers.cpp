@@ -56,6 +56,11 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     DrawHand(over, pens_.Pen(PenRole::GreenHand), layout_, plan.hands.green);
     over.SelectStockObject(BLACK_PEN);
 
+    still_.Create(windowDC, layout_);
+    CopyBox(*still_.dc, under, clientRect);
+    still_.dc->TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
+                              layout_.clientWidth, layout_.clientHeight, key_);
+
     frame_.Create(windowDC, layout_);
 }
 
@@ -68,4 +73,8 @@ void FaceLayers::CopyUnder(const CRect& box) {
 void FaceLayers::CopyOver(const CRect& box) {
     Frame().TransparentBlt(box.left, box.top, box.Width(), box.Height(), over_.dc.get(), box.left,
                            box.top, box.Width(), box.Height(), key_);
+}
+
+void FaceLayers::CopyStill(const CRect& box) {
+    CopyBox(Frame(), *still_.dc, box);
 }

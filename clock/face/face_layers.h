@@ -14,8 +14,9 @@
 // colour and schedule, in the paint pass's order around the time of day: the
 // layer under it (white, countdown lines, corner lines, date) and the layer
 // over it (weekday, day numerals, dial, item marks, yellow and green hands),
-// whose untouched pixels hold a key colour that no part of it uses. And the
-// frame: the face as the window shows it, put together from the layers.
+// whose untouched pixels hold a key colour that no part of it uses; the two
+// together; and the frame: the face as the window shows it, put together from
+// them.
 class FaceLayers {
   public:
     // Texts are measured on `windowDC` in its default font, as in the pass.
@@ -35,6 +36,10 @@ class FaceLayers {
     // Copies what the layer over the time of day has in the box onto the
     // frame.
     void CopyOver(const CRect& box);
+    // Copies the box of both layers together onto the frame: the face
+    // without the time of day and the time hands, what the frame shows
+    // wherever no word of the time lies.
+    void CopyStill(const CRect& box);
 
     const FaceLayout& Layout() const { return layout_; }
     COLORREF DialColor() const { return dialColor_; }
@@ -53,5 +58,5 @@ class FaceLayers {
     COLORREF key_;
     PenTable pens_;
     FaceLayout layout_;
-    Layer under_, over_, frame_;
+    Layer under_, over_, still_, frame_;
 };

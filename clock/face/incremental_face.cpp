@@ -226,9 +226,23 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     for (size_t i = 0; i < sprites_.size(); ++i) {
         if (chosen[i]) (sprites_[i].IsWord() ? words : hands).push_back(&sprites_[i]);
     }
-    for (const CRect& box : copied_) layers_->CopyUnder(box);
+    // Where a word is drawn the box is built up in order, under the word and
+    // over it; anywhere else the still face is all there is under the hands.
+    std::vector<const CRect*> underWords;
+    for (const CRect& box : copied_) {
+        const bool word = std::any_of(words.begin(), words.end(), [&](const Sprite* w) {
+            return std::any_of(w->boxes.begin(), w->boxes.end(),
+                               [&](const CRect& b) { return Intersects(b, box); });
+        });
+        if (word) {
+            underWords.push_back(&box);
+            layers_->CopyUnder(box);
+        } else {
+            layers_->CopyStill(box);
+        }
+    }
     DrawWords(words);
-    for (const CRect& box : copied_) layers_->CopyOver(box);
+    for (const CRect* box : underWords) layers_->CopyOver(*box);
     DrawHands(hands);
 
     CDC& frame = layers_->Frame();

@@ -205,7 +205,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (box.IsEmpty()) return TRUE;
     const GdiObject& pen = *m_hDC->pen;
     if (m_hDC->boundsEnabled) {
-        const double reach = pen.penWidth + 1.0;
+        const double reach = pen.penWidth / 2.0 + 1;
         const QRectF outer(box.left - reach, box.top - reach, box.right - box.left + 2 * reach,
                            box.bottom - box.top + 2 * reach);
         m_hDC->AddBounds(outer.intersected(QRectF(m_hDC->SurfaceRect())).toAlignedRect());

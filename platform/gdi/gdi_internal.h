@@ -102,6 +102,9 @@ GdiObject* StockObject(int index);
 GdiObject* DefaultBitmap();
 QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
+// What the pictures of texts take, for tests that nothing clipped costs
+// memory.
+size_t TextInkBytes();
 // The width and height of a CP932 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
 CSize CachedExtent(GdiObject* font, std::string_view cp932);

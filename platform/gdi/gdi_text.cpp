@@ -38,22 +38,22 @@ namespace {
 // emboldened strokes).
 const QPoint kTextMargin(-8, -4);
 
-// Texts up to this long are laid out whole wherever they are drawn.
-constexpr size_t kWholeText = 256;
-
 // The part of `text` whose glyphs can show within `room` pixels of where it
-// starts: a text longer than a window is wide (a label of a megabyte) is
+// starts: a text longer than the surface is wide (a label of a megabyte) is
 // laid out only as far as it shows, plus a few glyphs, which keep the
 // shaping of the last visible ones as it is in the whole text. Empty when
 // nothing can show.
 std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
     if (room <= kTextMargin.x()) return {};
-    if (text.size() <= kWholeText) return text;
     const int reach = room - 4 * kTextMargin.x() + 2 * FontMetrics(font).maxWidth();
-    for (size_t length = kWholeText;; length *= 2) {
+    // No byte of a text makes more than one glyph.
+    if (text.size() <= static_cast<size_t>(reach / std::max(FontMetrics(font).maxWidth(), 1))) {
+        return text;
+    }
+    for (size_t length = 16;; length *= 2) {
         if (length >= text.size()) return text;
         const std::string_view part = text.substr(0, length);
-        if (FontMetrics(font).horizontalAdvance(ToQString(part)) >= reach) return part;
+        if (CachedExtent(font, part).cx >= reach) return part;
     }
 }
 
@@ -105,10 +105,14 @@ TextInk MakeTextInk(GdiObject* font, std::string_view cp932) {
     return {std::move(mask), ink.topLeft() + kTextMargin};
 }
 
-const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
-    // The clock's steady texts and an hour of its changing ones.
+// The clock's steady texts and an hour of its changing ones.
+LruCache<TextInk>& InkCache() {
     static LruCache<TextInk> cache(512, 256 * 1024);
-    return cache.FindOrMake(
+    return cache;
+}
+
+const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
+    return InkCache().FindOrMake(
         FontTextKey(font, cp932), [&] { return MakeTextInk(font, cp932); },
         [](const TextInk& ink) { return static_cast<size_t>(ink.mask.sizeInBytes()); });
 }
@@ -140,6 +144,10 @@ void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at
 }
 
 }  // namespace
+
+size_t TextInkBytes() {
+    return InkCache().Bytes();
+}
 
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     if (!m_hDC) return FALSE;
