@@ -136,9 +136,14 @@ void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
         const uchar* bits = maskBits + (y - at.y()) * maskStride;
         auto* row = reinterpret_cast<QRgb*>(surface + y * surfaceStride);
-        for (int x = rows.left(); x <= rows.right(); ++x) {
-            const int bit = x - at.x();
-            if (bits[bit >> 3] & (0x80 >> (bit & 7))) row[x] = pixel;
+        // Most of a text's cell is bare: eight pixels at a time are skipped.
+        const int first = rows.left() - at.x(), last = rows.right() - at.x();
+        for (int byte = first >> 3; byte <= last >> 3; ++byte) {
+            const uchar eight = bits[byte];
+            if (eight == 0) continue;
+            for (int bit = std::max(byte * 8, first); bit <= std::min(byte * 8 + 7, last); ++bit) {
+                if (eight & (0x80 >> (bit & 7))) row[at.x() + bit] = pixel;
+            }
         }
     }
 }
