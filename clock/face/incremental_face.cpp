@@ -169,19 +169,26 @@ const std::vector<CRect>& IncrementalFace::Measure(const Sprite& sprite) {
 void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
                             const ColorSettings& settings, const ScheduleItem& firstItem,
                             const OtherScheduleItems& otherItems) {
-    const LayerInputs inputs{clientRect.Width(),  clientRect.Height(), snapshot.year,
-                             snapshot.month,      snapshot.day,        snapshot.weekday,
-                             DialColor(settings), firstItem,           otherItems};
     std::vector<CRect> boxes;
     const auto add = [&boxes](const std::vector<CRect>& more) {
         boxes.insert(boxes.end(), more.begin(), more.end());
     };
-    if (!layers_ || !(inputs == inputs_)) {
+    // Compared where they stand: copying the items every second costs more.
+    const LayerInputs& was = inputs_;
+    const bool same = layers_ && was.clientWidth == clientRect.Width() &&
+                      was.clientHeight == clientRect.Height() && was.year == snapshot.year &&
+                      was.month == snapshot.month && was.day == snapshot.day &&
+                      was.weekday == snapshot.weekday && was.dialColor == DialColor(settings) &&
+                      was.firstItem == firstItem && was.otherItems == otherItems;
+    if (!same) {
         layers_.reset();  // the old layers go before the new ones are made
         layers_ = std::make_unique<FaceLayers>(windowDC, clientRect, snapshot, settings, firstItem,
                                                otherItems);
-        inputs_ = inputs;
+        inputs_ = {clientRect.Width(),  clientRect.Height(), snapshot.year,
+                   snapshot.month,      snapshot.day,        snapshot.weekday,
+                   DialColor(settings), firstItem,           otherItems};
         sprites_.clear();
+        measured_.clear();  // boxes of sprites on the old layout
         boxes.push_back(clientRect);
     }
 

@@ -49,8 +49,6 @@ class IncrementalFace {
         COLORREF dialColor = 0;
         ScheduleItem firstItem;
         OtherScheduleItems otherItems;
-
-        bool operator==(const LayerInputs&) const = default;
     };
 
     // A word of the time of day or a time hand: what decides its pixels, and

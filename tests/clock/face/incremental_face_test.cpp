@@ -172,12 +172,14 @@ TEST_F(IncrementalFaceTest, EverySecondAcrossTheEndsOfMinuteHourDayMonthAndYear)
 TEST_F(IncrementalFaceTest, ResizesToWideTallSmallAndTiny) {
     const sys_seconds t = At(2007, 12, 31, 10, 8, 25);
     std::vector<Second> timeline;
-    const int sizes[][2] = {{292, 406}, {600, 300}, {200, 520}, {120, 150}, {60, 80}, {292, 406}};
+    // 400 and 500 wide: the same hands around another centre.
+    const int sizes[][2] = {{292, 406}, {600, 300}, {200, 520}, {400, 406},
+                            {500, 406}, {120, 150}, {60, 80},   {292, 406}};
     int i = 0;
     for (const auto& size : sizes)
         Append(timeline, Consecutive(t + seconds(15 * i++), 15, size[0], size[1]));
     Run(timeline);
-    EXPECT_EQ(painted_, 90);
+    EXPECT_EQ(painted_, 120);
 }
 
 TEST_F(IncrementalFaceTest, DialColourChangesIncludingTheColoursTheLayersCouldMistake) {
