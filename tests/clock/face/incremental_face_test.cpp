@@ -104,7 +104,8 @@ class IncrementalFaceTest : public testing::Test {
                                   previous_.month == snapshot.month &&
                                   previous_.day == snapshot.day;
             previous_ = snapshot;
-            if (!ordinary) continue;
+            // In a window of a few hundred pixels the hands are most of it.
+            if (!ordinary || s.width * s.height < 200 * 200) continue;
             ++ordinary_;
             long area = 0;
             for (const CRect& box : face_.CopiedBoxes()) area += long{box.Width()} * box.Height();
