@@ -38,6 +38,9 @@ namespace {
 // emboldened strokes).
 const QPoint kTextMargin(-8, -4);
 
+// Texts whose width is worth keeping once measured.
+constexpr size_t kShortText = 256;
+
 // The part of `text` whose glyphs can show within `room` pixels of where it
 // starts: a text longer than the surface is wide (a label of a megabyte) is
 // laid out only as far as it shows, plus a few glyphs, which keep the
@@ -46,10 +49,12 @@ const QPoint kTextMargin(-8, -4);
 std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
     if (room <= kTextMargin.x()) return {};
     const int reach = room - 4 * kTextMargin.x() + 2 * FontMetrics(font).maxWidth();
-    // No byte of a text makes more than one glyph.
+    // No byte of a text makes more than one glyph; a short text's width is
+    // known.
     if (text.size() <= static_cast<size_t>(reach / std::max(FontMetrics(font).maxWidth(), 1))) {
         return text;
     }
+    if (text.size() <= kShortText && CachedExtent(font, text).cx < reach) return text;
     for (size_t length = 16;; length *= 2) {
         if (length >= text.size()) return text;
         const std::string_view part = text.substr(0, length);
@@ -85,14 +90,19 @@ TextInk MakeTextInk(GdiObject* font, std::string_view cp932) {
     painter.drawStaticText(-kTextMargin, layout);
     painter.end();
 
-    QRect ink;
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(row[x]) != 0) ink |= QRect(x, y, 1, 1);
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
         }
     }
-    if (ink.isEmpty()) return {};
+    if (right < 0) return {};
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
     QImage mask(ink.size(), QImage::Format_Mono);
     mask.fill(0);
     for (int y = 0; y < ink.height(); ++y) {
