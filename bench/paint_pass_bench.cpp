@@ -1,19 +1,28 @@
-// One full paint pass of the clock face against the cheapest thing a pass
-// does, filling its 292 × 406 buffer white; compare the medians of one run.
-// Also a pass whose schedule starts with a 30 MB line, against the ordinary
-// pass, with the growth of the peak memory that it brings.
+// The clock face as the running clock draws it, one second later at every
+// iteration: the whole paint pass, and the update of a second as the clock
+// makes it (only what moved, onto a window DC that keeps what it shows), with
+// the check of the two files that precedes it. Beside them the cheapest thing
+// a pass does: filling its 292 × 406 buffer white. Compare the medians of one
+// run. Also a pass whose schedule starts with a 30 MB line, against the
+// ordinary pass, with the growth of the peak memory that it brings.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "clock/face/incremental_face.h"
 #include "clock/face/memory_dc.h"
 #include "clock/face/paint_pass.h"
+#include "clock/files/watched_files.h"
 #include "common/codepage.h"
 #include "platform/gdi/gdi_image_dc.h"
 
@@ -21,8 +30,11 @@ namespace {
 
 constexpr int kWidth = 292, kHeight = 406;
 
-void WriteFile(const char* name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+// Dated an hour ago, as files that a running clock has long seen.
+void MakeOld(const char* name) {
+    const timespec anHourAgo{std::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    utimensat(AT_FDCWD, name, times, 0);
 }
 
 // Seven items with lines and marks, four of them due within the month of
@@ -30,7 +42,8 @@ void WriteFile(const char* name, const std::string& bytes) {
 // 1's label is that many letters, written piece by piece, so that the
 // benchmark's own memory does not hide the pass's peak.
 void WriteFiles(size_t longLabel = 0) {
-    WriteFile("orbanelcolor.ini", "0\r\n0\r\n160\r\n0\r\n100\r\n");
+    std::ofstream("orbanelcolor.ini", std::ios::binary) << "0\r\n0\r\n160\r\n0\r\n100\r\n";
+    MakeOld("orbanelcolor.ini");
     const char* items[][4] = {
         {"会議", "2007", "6", "15"}, {"締切", "2007", "6", "30"}, {"過去", "2007", "3", "20"},
         {"今日", "2007", "6", "10"}, {"発表", "2007", "6", "12"}, {"旅行", "2007", "8", "1"},
@@ -46,14 +59,26 @@ void WriteFiles(size_t longLabel = 0) {
         }
         file << "\r\n1\r\n1\r\n" << item[1] << "\r\n" << item[2] << "\r\n" << item[3] << "\r\n";
     }
+    file.close();
+    MakeOld("orbaneldata1.txt");
+}
+
+// 10 June 2007, 10:08:30 plus `seconds`, within that Sunday: the clock's time
+// as it runs, crossing a minute every 60 iterations.
+ClockSnapshot SecondsLater(long seconds) {
+    const std::chrono::hh_mm_ss<std::chrono::seconds> time(
+        std::chrono::seconds((10 * 3600 + 8 * 60 + 30 + seconds) % 86400));
+    return MakeClockSnapshot(2007, 6, 10, static_cast<int>(time.hours().count()),
+                             static_cast<int>(time.minutes().count()),
+                             static_cast<int>(time.seconds().count()), 1);
 }
 
 void BM_PaintClockFace(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
-    const ClockSnapshot snapshot = MakeClockSnapshot(2007, 6, 10, 10, 8, 30, 1);
     ScheduleItem firstItem;
+    long second = 0;
     for (auto _ : state) {
-        PaintClockFace(window, {0, 0, kWidth, kHeight}, snapshot, firstItem);
+        PaintClockFace(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), firstItem);
         benchmark::ClobberMemory();
     }
 }
@@ -88,6 +113,32 @@ void BM_PaintClockFaceFirstLine250KB(benchmark::State& state) {
     PaintInFolder(state, "longest-read");
 }
 BENCHMARK(BM_PaintClockFaceFirstLine250KB);
+
+void BM_UpdateOneSecond(benchmark::State& state) {
+    CImageDC window(kWidth, kHeight);
+    IncrementalFace face;
+    WatchedFiles files;
+    ScheduleItem firstItem;
+    files.Read(firstItem, RealTimeNs());
+    long second = 0;
+    for (auto _ : state) {
+        face.Paint(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(),
+                   firstItem, files.OtherItems());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateOneSecond);
+
+// Whether either file changed: two stats a second once they have settled.
+void BM_CheckFiles(benchmark::State& state) {
+    WatchedFiles files;
+    ScheduleItem firstItem;
+    for (auto _ : state) {
+        files.Read(firstItem, RealTimeNs());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CheckFiles);
 
 void BM_FillBufferWhite(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);

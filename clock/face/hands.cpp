@@ -24,15 +24,11 @@ HandOffsets ComputeHandOffsets(const ClockSnapshot& snapshot, const FaceLayout& 
     };
 }
 
-namespace {
-
 void DrawHand(CDC& buffer, CPen& pen, const FaceLayout& layout, CPoint offset) {
     buffer.SelectObject(&pen);
     buffer.MoveToEx(layout.centerX, layout.centerY);
     buffer.LineTo(layout.centerX + offset.x, layout.centerY + offset.y);
 }
-
-}  // namespace
 
 void DrawHands(CDC& buffer, PenTable& pens, const FaceLayout& layout, const HandOffsets& offsets) {
     DrawHand(buffer, pens.Pen(PenRole::YellowHand), layout, offsets.yellow);

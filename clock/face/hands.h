@@ -31,6 +31,9 @@ struct HandOffsets {
 HandAngles ComputeHandAngles(const ClockSnapshot& snapshot);
 HandOffsets ComputeHandOffsets(const ClockSnapshot& snapshot, const FaceLayout& layout);
 
+// One hand with its pen, from the centre to the centre plus its offset.
+void DrawHand(CDC& buffer, CPen& pen, const FaceLayout& layout, CPoint offset);
+
 // Yellow, green, hour, minute, second, each over the ones before, from the
 // centre to its tip; leaves the dial pen selected.
 void DrawHands(CDC& buffer, PenTable& pens, const FaceLayout& layout, const HandOffsets& offsets);

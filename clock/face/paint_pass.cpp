@@ -2,14 +2,22 @@
 
 #include "clock/face/day_numerals.h"
 #include "clock/face/dial.h"
-#include "clock/face/face_items.h"
-#include "clock/face/face_layout.h"
-#include "clock/face/hands.h"
 #include "clock/face/item_marks.h"
 #include "clock/face/memory_dc.h"
 #include "clock/face/pen_table.h"
-#include "clock/face/text_panel.h"
 #include "common/color_settings.h"
+
+FacePlan PlanFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
+                  const ScheduleItem& firstItem, const OtherScheduleItems& otherItems) {
+    FacePlan plan;
+    plan.items = CountDownItems(firstItem, otherItems, snapshot);
+    plan.lines = FormatCountdownLines(plan.items);
+    MeasureCountdownLines(windowDC, plan.lines);
+    plan.layout = ComputeFaceLayout(clientRect, plan.lines[0].lineHeight, plan.lines[1].lineHeight,
+                                    plan.lines[2].lineHeight);
+    plan.hands = ComputeHandOffsets(snapshot, plan.layout);
+    return plan;
+}
 
 void PaintClockFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
                     ScheduleItem& firstItem) {
@@ -20,13 +28,8 @@ void PaintClockFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot&
 
     OtherScheduleItems otherItems;
     ReadScheduleFile(firstItem, otherItems);
-    const FaceItems items = CountDownItems(firstItem, otherItems, snapshot);
-    CountdownLines lines = FormatCountdownLines(items);
-    MeasureCountdownLines(windowDC, lines);
-
-    const FaceLayout layout = ComputeFaceLayout(clientRect, lines[0].lineHeight,
-                                                lines[1].lineHeight, lines[2].lineHeight);
-    const HandOffsets hands = ComputeHandOffsets(snapshot, layout);
+    const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
+    const FaceLayout& layout = plan.layout;
 
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&windowDC, layout.clientWidth, layout.clientHeight);
@@ -34,15 +37,15 @@ void PaintClockFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot&
     buffer.FillSolidRect(clientRect, RGB(255, 255, 255));
     buffer.SetBkMode(TRANSPARENT);
 
-    DrawTextPanel(buffer, clientRect, lines, snapshot, settings);
+    DrawTextPanel(buffer, clientRect, plan.lines, snapshot, settings);
 
     CFont numeralFont;
     CreateNumeralFont(numeralFont);
     DrawDayNumerals(buffer, windowDC, numeralFont, snapshot, layout);
 
     DrawDial(buffer, pens, layout);
-    DrawItemMarks(buffer, pens, items, snapshot, layout, hands.green);
-    DrawHands(buffer, pens, layout, hands);
+    DrawItemMarks(buffer, pens, plan.items, snapshot, layout, plan.hands.green);
+    DrawHands(buffer, pens, layout, plan.hands);
 
     buffer.SelectStockObject(BLACK_PEN);
     windowDC.StretchBlt(0, 0, layout.clientWidth, layout.clientHeight, &buffer, 0, 0,

@@ -11,13 +11,6 @@ constexpr std::string_view kVersionText = "2.0.6.2";
 constexpr std::string_view kWebAddressText = ORBANEL_WEB_ADDRESS;
 constexpr COLORREF kCornerColor = RGB(250, 160, 160);
 
-void TextWithShadow(CDC& buffer, int x, int y, std::string_view text, COLORREF color) {
-    buffer.SetTextColor(RGB(0, 0, 0));
-    buffer.TextOutA(x + 1, y + 1, text);
-    buffer.SetTextColor(color);
-    buffer.TextOutA(x, y, text);
-}
-
 }  // namespace
 
 CountdownLines FormatCountdownLines(const FaceItems& items) {
@@ -36,15 +29,38 @@ void MeasureCountdownLines(CDC& windowDC, CountdownLines& lines) {
     }
 }
 
-void DrawTextPanel(CDC& buffer, const CRect& clientRect, const CountdownLines& lines,
-                   const ClockSnapshot& snapshot, const ColorSettings& settings) {
-    const int left = clientRect.left, top = clientRect.top;
-    const int right = clientRect.right, bottom = clientRect.bottom;
+CPoint RightAligned(const CRect& clientRect, CSize size, int above) {
+    return {clientRect.right - size.cx, clientRect.bottom - above - size.cy};
+}
+
+DigitalTexts PlaceDigitalTexts(CDC& dc, const CRect& clientRect, const ClockSnapshot& snapshot) {
+    DigitalTexts texts{{WeekdayName(snapshot.weekday), {}},
+                       {FormatTimeText(snapshot), {}},
+                       {FormatDateText(snapshot), {}}};
+    const CSize date = dc.GetTextExtentPoint32A(texts.date.text);
+    const CSize time = dc.GetTextExtentPoint32A(texts.time.text);
+    const CSize weekday = dc.GetTextExtentPoint32A(texts.weekday.text);
+    texts.date.position = RightAligned(clientRect, date, 0);
+    texts.time.position = RightAligned(clientRect, time, date.cy);
+    texts.weekday.position = RightAligned(clientRect, weekday, date.cy + time.cy);
+    return texts;
+}
+
+void DrawShadowedText(CDC& buffer, const PanelText& text, COLORREF color) {
+    buffer.SetTextColor(RGB(0, 0, 0));
+    buffer.TextOutA(text.position.x + 1, text.position.y + 1, text.text);
+    buffer.SetTextColor(color);
+    buffer.TextOutA(text.position.x, text.position.y, text.text);
+}
+
+void DrawPanelUnderTime(CDC& buffer, const CRect& clientRect, const CountdownLines& lines,
+                        const PanelText& date, COLORREF dial) {
+    const int left = clientRect.left, top = clientRect.top, bottom = clientRect.bottom;
 
     int y = top;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].present) continue;
-        TextWithShadow(buffer, left, y, lines[i].text, kItemColors[i]);
+        DrawShadowedText(buffer, {lines[i].text, {left, y}}, kItemColors[i]);
         y += lines[i].lineHeight;
     }
 
@@ -54,15 +70,14 @@ void DrawTextPanel(CDC& buffer, const CRect& clientRect, const CountdownLines& l
     const CSize version = buffer.GetTextExtentPoint32A(kVersionText);
     buffer.TextOutA(left, bottom - 2 * version.cy, kVersionText);
 
+    DrawShadowedText(buffer, date, dial);
+}
+
+void DrawTextPanel(CDC& buffer, const CRect& clientRect, const CountdownLines& lines,
+                   const ClockSnapshot& snapshot, const ColorSettings& settings) {
     const COLORREF dial = DialColor(settings);
-    const std::string date = FormatDateText(snapshot);
-    const std::string time = FormatTimeText(snapshot);
-    const std::string weekday = WeekdayName(snapshot.weekday);
-    const CSize dateSize = buffer.GetTextExtentPoint32A(date);
-    const CSize timeSize = buffer.GetTextExtentPoint32A(time);
-    const CSize weekdaySize = buffer.GetTextExtentPoint32A(weekday);
-    TextWithShadow(buffer, right - dateSize.cx, bottom - dateSize.cy, date, dial);
-    TextWithShadow(buffer, right - timeSize.cx, bottom - dateSize.cy - timeSize.cy, time, dial);
-    TextWithShadow(buffer, right - weekdaySize.cx,
-                   bottom - dateSize.cy - timeSize.cy - weekdaySize.cy, weekday, dial);
+    const DigitalTexts digital = PlaceDigitalTexts(buffer, clientRect, snapshot);
+    DrawPanelUnderTime(buffer, clientRect, lines, digital.date, dial);
+    DrawShadowedText(buffer, digital.time, dial);
+    DrawShadowedText(buffer, digital.weekday, dial);
 }

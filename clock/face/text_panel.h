@@ -25,6 +25,34 @@ CountdownLines FormatCountdownLines(const FaceItems& items);
 // font.
 void MeasureCountdownLines(CDC& windowDC, CountdownLines& lines);
 
+// A text of the panel and its top-left corner.
+struct PanelText {
+    std::string text;  // CP932
+    CPoint position;
+};
+
+// The weekday, time and date, from the bottom-right corner up: date, time,
+// weekday, each right-aligned at the right edge and measured on `dc` in its
+// current font, the panel font.
+struct DigitalTexts {
+    PanelText weekday;
+    PanelText time;
+    PanelText date;
+};
+DigitalTexts PlaceDigitalTexts(CDC& dc, const CRect& clientRect, const ClockSnapshot& snapshot);
+
+// Where a digital text of `size` goes: its right end at the right edge, its
+// bottom `above` pixels over the bottom edge.
+CPoint RightAligned(const CRect& clientRect, CSize size, int above);
+
+// The text in black one pixel right and one down, then in `color` at its place.
+void DrawShadowedText(CDC& buffer, const PanelText& text, COLORREF color);
+
+// What the panel draws before the time of day: the countdown lines, the
+// corner lines and the date (`dial` is the dial colour).
+void DrawPanelUnderTime(CDC& buffer, const CRect& clientRect, const CountdownLines& lines,
+                        const PanelText& date, COLORREF dial);
+
 // The countdown lines from the top-left corner down, closed up in item order;
 // the version and web address in the bottom-left corner; the weekday, time and
 // date right-aligned in the bottom-right corner in the dial colour. Expects a

@@ -14,4 +14,6 @@ struct ScheduleItem {
     std::string monthText;
     int32_t day = 0;
     std::string dayText;
+
+    bool operator==(const ScheduleItem&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "clock/window/clock_wnd.h"
 
 #include "clock/calendar/clock_snapshot.h"
-#include "clock/face/paint_pass.h"
 #include "clock/files/schedule_file.h"
 #include "clock/window/clock_state.h"
 #include "clock/window/open_settings_file.h"
@@ -51,9 +50,10 @@ int CClockWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
 void CClockWnd::OnPaint() {
     CPaintDC dc(this);
     const ClockSnapshot snapshot = TakeClockSnapshot();
+    files_.Read(firstItem, RealTimeNs());
     CRect client;
     GetClientRect(&client);
-    PaintClockFace(dc, client, snapshot, firstItem);
+    face_.Paint(dc, client, snapshot, files_.Settings(), firstItem, files_.OtherItems());
 }
 
 void CClockWnd::OnTimer(UINT_PTR nIDEvent) {

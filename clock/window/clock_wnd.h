@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/face/incremental_face.h"
+#include "clock/files/watched_files.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/wnd.h"
 
@@ -26,4 +28,8 @@ class CClockWnd : public CWnd {
 
   private:
     int titleRereads_ = 0;
+    // A clock runs for weeks: each second it reads only a file that may have
+    // changed and draws only what moved.
+    WatchedFiles files_;
+    IncrementalFace face_;
 };

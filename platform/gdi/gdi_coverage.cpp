@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "platform/gdi/color_key_region.h"
 #include "platform/gdi/gdi_internal.h"
+#include "platform/gdi/lru_cache.h"
 
 namespace {
 
-// Enough for every line and arc of a face for a few minutes; then start again.
-constexpr size_t kCacheLimit = 512;
+// Every line and arc of a face with an hour of the minute hand's places
+// (about 400 shapes, most of them a kilobyte or two); the second hand's 60
+// come round every minute and stay.
+constexpr size_t kCacheEntries = 1024;
+constexpr size_t kCacheBytes = 512 * 1024;
 
 // The pixels within `reach` that `draw` covers, found by drawing in black on
 // white.
@@ -26,18 +29,22 @@ QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
     return RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
 }
 
-void Fill(DeviceContext& dc, QPainter& painter, const QRegion& region, COLORREF color) {
+void Fill(DeviceContext& dc, QPainter& painter, const QRegion& region, QPoint origin,
+          COLORREF color) {
     QImage* image = dc.SurfaceImage();
     if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) {
-        for (const QRect& rect : region) painter.fillRect(rect, ToQColor(color));
+        for (const QRect& rect : region) painter.fillRect(rect.translated(origin), ToQColor(color));
         return;
     }
     // Straight into the rows of the buffer, where the face is drawn.
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (const QRect& rect : region) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
-            std::fill(row + rect.left(), row + rect.right() + 1, pixel);
+        const QRect placed = rect.translated(origin);
+        for (int y = placed.top(); y <= placed.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(row + placed.left(), row + placed.right() + 1, pixel);
         }
     }
 }
@@ -50,7 +57,7 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers) {
     return key;
 }
 
-void DrawCovered(DeviceContext& dc, QPainter& painter, std::string key, QPoint origin,
+void DrawCovered(DeviceContext& dc, QPainter& painter, const std::string& key, QPoint origin,
                  const QRect& reach, COLORREF color, const CoverageDraw& draw) {
     const QPaintDevice& surface = *painter.device();
     const QRect onSurface(-origin, QSize(surface.width(), surface.height()));
@@ -60,13 +67,15 @@ void DrawCovered(DeviceContext& dc, QPainter& painter, std::string key, QPoint o
         painter.translate(origin);
         draw(painter, ToQColor(color));
         painter.restore();
+        dc.AddBounds(reach.translated(origin));
         return;
     }
-    static std::unordered_map<std::string, QRegion> cache;
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        if (cache.size() >= kCacheLimit) cache.clear();
-        found = cache.emplace(std::move(key), Coverage(reach, draw)).first;
-    }
-    Fill(dc, painter, found->second.translated(origin), color);
+    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
+    const QRegion& covered = cache.FindOrMake(
+        key, [&] { return Coverage(reach, draw); },
+        [](const QRegion& region) {
+            return sizeof(QRect) * static_cast<size_t>(region.rectCount());
+        });
+    Fill(dc, painter, covered, origin, color);
+    dc.AddBounds(covered.boundingRect().translated(origin));
 }

@@ -120,7 +120,9 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
     m_hDC->bkColor = color;
     QPainter* painter = m_hDC->Painter();
     if (!painter || rect.Width() <= 0 || rect.Height() <= 0) return;
-    painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+    const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
+    painter->fillRect(box, ToQColor(color));
+    m_hDC->AddBounds(box);
 }
 
 CPoint CDC::MoveToEx(int x, int y) {
@@ -137,12 +139,13 @@ BOOL CDC::LineTo(int x, int y) {
     QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     const QPoint to(x, y);
+    const GdiObject& pen = *m_hDC->pen;
     if (!Near({double(from.x()), double(from.y()), double(x), double(y)})) {
-        painter->setPen(m_hDC->pen->qpen);
+        painter->setPen(pen.qpen);
         painter->drawLine(from, to);
+        m_hDC->AddBounds(m_hDC->SurfaceRect());
         return TRUE;
     }
-    const GdiObject& pen = *m_hDC->pen;
     const QPoint delta = to - from;
     const int margin = pen.penWidth + 2;
     DrawCovered(*m_hDC, *painter,
@@ -172,6 +175,7 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
         painter->setPen(m_hDC->pen->qpen);
         painter->setBrush(Qt::NoBrush);
         painter->drawArc(box.Outline(), startAngle, spanAngle);
+        m_hDC->AddBounds(m_hDC->SurfaceRect());
         return TRUE;
     }
     const GdiObject& pen = *m_hDC->pen;
@@ -200,6 +204,12 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty()) return TRUE;
     const GdiObject& pen = *m_hDC->pen;
+    if (m_hDC->boundsEnabled) {
+        const double reach = pen.penWidth / 2.0 + 1;
+        const QRectF outer(box.left - reach, box.top - reach, box.right - box.left + 2 * reach,
+                           box.bottom - box.top + 2 * reach);
+        m_hDC->AddBounds(outer.intersected(QRectF(m_hDC->SurfaceRect())).toAlignedRect());
+    }
     if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
         FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
                                    RGB(255, 255, 255));
@@ -212,18 +222,58 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     return TRUE;
 }
 
+namespace {
+
+// The rows of a one-to-one copy between two RGB32 images, clipped to both:
+// `row(to, from, pixels)` gets each row's first pixels in turn.
+template <typename CopyRow>
+void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from, CopyRow row) {
+    const QPoint offset = from - to.topLeft();  // from a target pixel to its source pixel
+    const QRect rows = to & target.rect() & source.rect().translated(-offset);
+    if (rows.isEmpty()) return;
+    // Row addresses by arithmetic: scanLine() checks for sharing on every call.
+    uchar* targetBits = target.bits();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype targetStride = target.bytesPerLine(), sourceStride = source.bytesPerLine();
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        row(reinterpret_cast<QRgb*>(targetBits + y * targetStride) + rows.left(),
+            reinterpret_cast<const QRgb*>(sourceBits + (y + offset.y()) * sourceStride) +
+                rows.left() + offset.x(),
+            rows.width());
+    }
+}
+
+// Where a copy can go straight from row to row: both sides RGB32 images and
+// nothing clipping the painter.
+QImage* DirectTarget(DeviceContext& dc, QPainter& painter, const GdiObject& source) {
+    QImage* image = dc.SurfaceImage();
+    if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) return nullptr;
+    return source.image.format() == QImage::Format_RGB32 ? image : nullptr;
+}
+
+}  // namespace
+
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                      int widthSource, int heightSource, DWORD rop) {
     if (!m_hDC || !source || !source->m_hDC || rop != SRCCOPY) return FALSE;
     if (width <= 0 || height <= 0 || widthSource <= 0 || heightSource <= 0) return FALSE;
     HDC from = source->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
-    const QRect target(x, y, width, height);
-    QPainter* painter = m_hDC->PainterFor(target);
+    const QRect to(x, y, width, height);
+    QPainter* painter = m_hDC->PainterFor(to);
     if (!painter) return FALSE;
+    m_hDC->AddBounds(to);
+    QImage* direct = DirectTarget(*m_hDC, *painter, *from->bitmap);
+    if (direct && width == widthSource && height == heightSource) {
+        // The window's small updates: a few boxes a second.
+        CopyRows(*direct, to, from->bitmap->image, QPoint(xSource, ySource),
+                 [](QRgb* target, const QRgb* pixels, int count) {
+                     std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
+                 });
+        return TRUE;
+    }
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(target, from->bitmap->image,
-                       QRect(xSource, ySource, widthSource, heightSource));
+    painter->drawImage(to, from->bitmap->image, QRect(xSource, ySource, widthSource, heightSource));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }
@@ -231,4 +281,40 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                  DWORD rop) {
     return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
+}
+
+BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,
+                         int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, UINT transparent) {
+    if (!m_hDC || !pSrcDC || !pSrcDC->m_hDC) return FALSE;
+    if (nDestWidth <= 0 || nDestHeight <= 0) return FALSE;
+    if (nDestWidth != nSrcWidth || nDestHeight != nSrcHeight) return FALSE;
+    HDC from = pSrcDC->m_hDC;
+    if (from->device || !from->bitmap) return FALSE;
+    const QRect to(xDest, yDest, nDestWidth, nDestHeight);
+    QPainter* painter = m_hDC->PainterFor(to);
+    if (!painter) return FALSE;
+    m_hDC->AddBounds(to);
+    const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
+    const auto copyRow = [key](QRgb* target, const QRgb* pixels, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QRgb pixel = pixels[i];
+            target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
+        }
+    };
+    const QImage& image = from->bitmap->image;
+    if (QImage* direct = DirectTarget(*m_hDC, *painter, *from->bitmap)) {
+        CopyRows(*direct, to, image, QPoint(xSrc, ySrc), copyRow);
+        return TRUE;
+    }
+    // Any other surface: the source's part with the key made see-through.
+    QImage part =
+        image.copy(xSrc, ySrc, nSrcWidth, nSrcHeight).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == (key & 0xFFFFFF)) row[x] = 0;
+        }
+    }
+    painter->drawImage(to.topLeft(), part);
+    return TRUE;
 }

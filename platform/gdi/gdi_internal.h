@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +65,10 @@ struct DeviceContext {
     // Notes what drawing changes, for a DC whose surface is shown in parts.
     ChangedBoxes* changes = nullptr;
 
+    // Bounds accumulation (SetBoundsRect): the box of what was drawn.
+    bool boundsEnabled = false;
+    QRect bounds;
+
     DeviceContext();
     ~DeviceContext();
 
@@ -75,6 +80,13 @@ struct DeviceContext {
     void EndPainting();
     // The image that the DC paints on, if it is one.
     QImage* SurfaceImage();
+    // The rectangle of the surface, empty without one.
+    QRect SurfaceRect() const;
+    // Adds what a drawing operation may have changed to the bounds, when
+    // they are being accumulated; only the part on the surface counts.
+    void AddBounds(const QRect& changed) {
+        if (boundsEnabled) bounds |= changed & SurfaceRect();
+    }
 };
 
 // Draws a line or an arc in one colour, aliased, through a cache of the
@@ -87,7 +99,7 @@ struct DeviceContext {
 // surface are painted as they are.
 using CoverageDraw = std::function<void(QPainter&, const QColor&)>;
 std::string CoverageKey(char shape, std::initializer_list<int> numbers);
-void DrawCovered(DeviceContext& dc, QPainter& painter, std::string key, QPoint origin,
+void DrawCovered(DeviceContext& dc, QPainter& painter, const std::string& key, QPoint origin,
                  const QRect& reach, COLORREF color, const CoverageDraw& draw);
 
 // Creates the stock objects on first use; the fonts need the Qt application.
@@ -95,10 +107,11 @@ GdiObject* StockObject(int index);
 GdiObject* DefaultBitmap();
 QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
-// A CP932 text in Unicode, and its width and height in a font. The face's
-// texts repeat every second, so both are kept for a while; keeping them
-// changes nothing that is drawn.
-QString CachedUnicode(std::string_view cp932);
+// What the pictures of texts take, for tests that nothing clipped costs
+// memory.
+size_t TextInkBytes();
+// The width and height of a CP932 text in a font. The face's texts repeat
+// every second, so extents are kept for a while; keeping them changes nothing.
 CSize CachedExtent(GdiObject* font, std::string_view cp932);
 // Qt's font machinery needs a GUI application. Off-screen users (tests, the
 // frame tool) get one on the offscreen platform if none exists yet.

@@ -2,29 +2,14 @@
 
 #include <QStaticText>
 
+#include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "platform/gdi/gdi_internal.h"
+#include "platform/gdi/lru_cache.h"
 #include "platform/text/qt_text.h"
 
 namespace {
-
-// Enough for every text of a few minutes of the clock; then start again.
-constexpr size_t kCacheLimit = 256;
-
-// The value kept under `key`, made by `make()` when there is none; a full
-// cache starts again.
-template <typename Value, typename Make>
-const Value& FindOrMake(std::unordered_map<std::string, Value>& cache, std::string key, Make make,
-                        size_t limit = kCacheLimit) {
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        if (cache.size() >= limit) cache.clear();
-        found = cache.emplace(std::move(key), make()).first;
-    }
-    return found->second;
-}
 
 std::string FontTextKey(GdiObject* font, std::string_view cp932) {
     std::string key = font->fontKey;
@@ -35,79 +20,176 @@ std::string FontTextKey(GdiObject* font, std::string_view cp932) {
 
 }  // namespace
 
-QString CachedUnicode(std::string_view cp932) {
-    static std::unordered_map<std::string, QString> cache;
-    return FindOrMake(cache, std::string(cp932), [&] { return ToQString(cp932); });
-}
-
 CSize CachedExtent(GdiObject* font, std::string_view cp932) {
-    static std::unordered_map<std::string, CSize> cache;
-    return FindOrMake(cache, FontTextKey(font, cp932), [&] {
-        const QFontMetrics& metrics = FontMetrics(font);
-        return CSize{metrics.horizontalAdvance(CachedUnicode(cp932)), metrics.height()};
-    });
+    // The clock measures a new time of day every second: the oldest go.
+    static LruCache<CSize> cache(1024, 128 * 1024);
+    return cache.FindOrMake(
+        FontTextKey(font, cp932),
+        [&] {
+            const QFontMetrics& metrics = FontMetrics(font);
+            return CSize{metrics.horizontalAdvance(ToQString(cp932)), metrics.height()};
+        },
+        [](const CSize&) { return size_t{0}; });
 }
 
 namespace {
-
-// Laid-out text, drawn with its top-left corner at a point: shaping a text is
-// most of the cost of drawing it.
-QStaticText CachedLayout(GdiObject* font, std::string_view cp932) {
-    static std::unordered_map<std::string, QStaticText> cache;
-    return FindOrMake(cache, FontTextKey(font, cp932), [&] {
-        QStaticText layout(CachedUnicode(cp932));
-        layout.setTextFormat(Qt::PlainText);
-        layout.setPerformanceHint(QStaticText::AggressiveCaching);
-        layout.prepare(QTransform(), *font->font);
-        return layout;
-    });
-}
 
 // Room around a text's cell for glyphs that reach out of it (slanted or
 // emboldened strokes).
 const QPoint kTextMargin(-8, -4);
 
-// A text as drawn in a colour on a transparent picture: aliased glyphs are
-// wholly opaque, so putting the picture over the surface draws exactly what
-// drawing the text there would, for a fraction of the cost. The face draws
-// the same texts in the same colours second after second.
-const QImage& CachedPicture(GdiObject* font, std::string_view cp932, COLORREF color) {
-    static std::unordered_map<std::string, QImage> cache;
-    std::string key(reinterpret_cast<const char*>(&color), sizeof color);
-    key += FontTextKey(font, cp932);
-    // Pictures take memory, and the time of day makes two (shadow and text)
-    // every second: half a minute's worth is kept.
-    constexpr size_t kPictureLimit = 64;
-    return FindOrMake(
-        cache, std::move(key),
-        [&] {
-            const CSize extent = CachedExtent(font, cp932);
-            QImage picture(extent.cx - 2 * kTextMargin.x(), extent.cy - 2 * kTextMargin.y(),
-                           QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setFont(*font->font);
-            painter.setPen(ToQColor(color));
-            painter.drawStaticText(-kTextMargin, CachedLayout(font, cp932));
-            painter.end();
-            return picture;
-        },
-        kPictureLimit);
+// Texts whose width is worth keeping once measured.
+constexpr size_t kShortText = 256;
+
+// The part of `text` whose glyphs can show within `room` pixels of where it
+// starts: a text longer than the surface is wide (a label of a megabyte) is
+// laid out only as far as it shows, plus a few glyphs, which keep the
+// shaping of the last visible ones as it is in the whole text. Empty when
+// nothing can show.
+std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
+    if (room <= kTextMargin.x()) return {};
+    const int reach = room - 4 * kTextMargin.x() + 2 * FontMetrics(font).maxWidth();
+    // No byte of a text makes more than one glyph; a short text's width is
+    // known.
+    if (text.size() <= static_cast<size_t>(reach / std::max(FontMetrics(font).maxWidth(), 1))) {
+        return text;
+    }
+    if (text.size() <= kShortText && CachedExtent(font, text).cx < reach) return text;
+    for (size_t length = 16;; length *= 2) {
+        if (length >= text.size()) return text;
+        const std::string_view part = text.substr(0, length);
+        if (CachedExtent(font, part).cx >= reach) return part;
+    }
+}
+
+// The pixels that a text drawn at (0, 0) covers: a one-bit mask of the box
+// around its ink, and where that box lies.
+struct TextInk {
+    QImage mask;  // Format_Mono, 1 for a covered pixel; null for a text without ink
+    QPoint offset;
+};
+
+// Aliased glyphs are wholly opaque, so which pixels a text covers depends
+// neither on its colour nor on what lies beneath: one mask draws the text and
+// its shadow, exactly as Qt draws them, for a fraction of the cost. The face
+// draws the same texts second after second.
+TextInk MakeTextInk(GdiObject* font, std::string_view cp932) {
+    const QString text = ToQString(cp932);
+    const QFontMetrics& metrics = FontMetrics(font);
+    QImage picture(metrics.horizontalAdvance(text) - 2 * kTextMargin.x(),
+                   metrics.height() - 2 * kTextMargin.y(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(*font->font);
+    painter.setPen(Qt::black);
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.prepare(QTransform(), *font->font);
+    painter.drawStaticText(-kTextMargin, layout);
+    painter.end();
+
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
+    QImage mask(ink.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(ink.top() + y));
+        uchar* bits = mask.scanLine(y);
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(row[ink.left() + x]) != 0) bits[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    return {std::move(mask), ink.topLeft() + kTextMargin};
+}
+
+// The clock's steady texts and an hour of its changing ones.
+LruCache<TextInk>& InkCache() {
+    static LruCache<TextInk> cache(512, 256 * 1024);
+    return cache;
+}
+
+const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
+    return InkCache().FindOrMake(
+        FontTextKey(font, cp932), [&] { return MakeTextInk(font, cp932); },
+        [](const TextInk& ink) { return static_cast<size_t>(ink.mask.sizeInBytes()); });
+}
+
+// Puts the mask's pixels in `color` at `at`: straight into the rows of an
+// RGB32 surface (the buffer), through the painter on anything else.
+void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at, COLORREF color) {
+    QImage* image = dc.SurfaceImage();
+    if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) {
+        QImage colored = mask;
+        colored.setColorTable({qRgba(0, 0, 0, 0), ToQColor(color).rgb()});
+        painter.drawImage(at, colored);
+        return;
+    }
+    const QRect rows = QRect(at, mask.size()) & image->rect();
+    if (rows.isEmpty()) return;
+    const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* surface = image->bits();
+    const uchar* maskBits = mask.constBits();
+    const qsizetype surfaceStride = image->bytesPerLine(), maskStride = mask.bytesPerLine();
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        const uchar* bits = maskBits + (y - at.y()) * maskStride;
+        auto* row = reinterpret_cast<QRgb*>(surface + y * surfaceStride);
+        // Most of a text's cell is bare: eight pixels at a time are skipped.
+        const int first = rows.left() - at.x(), last = rows.right() - at.x();
+        for (int byte = first >> 3; byte <= last >> 3; ++byte) {
+            const uchar eight = bits[byte];
+            if (eight == 0) continue;
+            for (int bit = std::max(byte * 8, first); bit <= std::min(byte * 8 + 7, last); ++bit) {
+                if (eight & (0x80 >> (bit & 7))) row[at.x() + bit] = pixel;
+            }
+        }
+    }
 }
 
 }  // namespace
+
+size_t TextInkBytes() {
+    return InkCache().Bytes();
+}
 
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     if (!m_hDC) return FALSE;
     QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     GdiObject* font = m_hDC->font;
+    const QRect surface = m_hDC->SurfaceRect();
+    const std::string_view shown = ShownPart(font, text, surface.right() + 1 - x);
+    const int height = FontMetrics(font).height();
     if (m_hDC->bkMode == OPAQUE) {
-        const CSize extent = CachedExtent(font, text);
-        painter->fillRect(QRect(x, y, extent.cx, extent.cy), ToQColor(m_hDC->bkColor));
+        // A text cut short runs on past the right edge.
+        const int width =
+            shown.size() < text.size() ? surface.right() + 1 - x : CachedExtent(font, text).cx;
+        const QRect cell(x, y, std::max(width, 0), height);
+        if (!cell.isEmpty()) {
+            painter->fillRect(cell, ToQColor(m_hDC->bkColor));
+            m_hDC->AddBounds(cell);
+        }
     }
-    painter->drawImage(QPoint(x, y) + kTextMargin, CachedPicture(font, text, m_hDC->textColor));
+    if (y + height - kTextMargin.y() <= surface.top() || y + kTextMargin.y() > surface.bottom()) {
+        return TRUE;
+    }
+    const TextInk& ink = CachedInk(font, shown);
+    if (ink.mask.isNull()) return TRUE;
+    const QPoint at = QPoint(x, y) + ink.offset;
+    DrawInk(*m_hDC, *painter, ink.mask, at, m_hDC->textColor);
+    m_hDC->AddBounds(QRect(at, ink.mask.size()));
     return TRUE;
 }
 

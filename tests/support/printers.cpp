@@ -28,12 +28,6 @@ bool operator==(const Countdown& a, const Countdown& b) {
     return a.years == b.years && a.months == b.months && a.days == b.days;
 }
 
-bool operator==(const ScheduleItem& a, const ScheduleItem& b) {
-    return a.label == b.label && a.markFlag == b.markFlag && a.textFlag == b.textFlag &&
-           a.year == b.year && a.month == b.month && a.monthText == b.monthText && a.day == b.day &&
-           a.dayText == b.dayText;
-}
-
 bool operator==(const ColorSettings& a, const ColorSettings& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue && a.mode == b.mode &&
            a.transparency == b.transparency;

@@ -14,5 +14,4 @@ void PrintTo(const ScheduleItem& item, std::ostream* os);
 void PrintTo(const ColorSettings& s, std::ostream* os);
 
 bool operator==(const Countdown& a, const Countdown& b);
-bool operator==(const ScheduleItem& a, const ScheduleItem& b);
 bool operator==(const ColorSettings& a, const ColorSettings& b);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "clock/calendar/clock_snapshot.h"
+#include "clock/face/face_layout.h"
+#include "clock/face/memory_dc.h"
+#include "clock/face/pen_table.h"
+#include "clock/files/schedule_file.h"
+#include "common/color_settings.h"
+#include "platform/gdi/gdi.h"
+
+// The parts of the face that stay the same all day, for one client size, dial
+// colour and schedule, in the paint pass's order around the time of day: the
+// layer under it (white, countdown lines, corner lines, date) and the layer
+// over it (weekday, day numerals, dial, item marks, yellow and green hands),
+// whose untouched pixels hold a key colour that no part of it uses; the two
+// together; and the frame: the face as the window shows it, put together from
+// them.
+class FaceLayers {
+  public:
+    // Texts are measured on `windowDC` in its default font, as in the pass.
+    FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
+               const ColorSettings& settings, const ScheduleItem& firstItem,
+               const OtherScheduleItems& otherItems);
+    ~FaceLayers();
+    FaceLayers(const FaceLayers&) = delete;
+    FaceLayers& operator=(const FaceLayers&) = delete;
+
+    // The face as the window shows it, in the panel font with a transparent
+    // background; anything drawn on it with a pen of the table puts the
+    // stock black pen back.
+    CDC& Frame() { return *frame_.dc; }
+    // Copies the box of the layer under the time of day onto the frame.
+    void CopyUnder(const CRect& box);
+    // Copies what the layer over the time of day has in the box onto the
+    // frame.
+    void CopyOver(const CRect& box);
+    // Copies the box of both layers together onto the frame: the face
+    // without the time of day and the time hands, what the frame shows
+    // wherever no word of the time lies.
+    void CopyStill(const CRect& box);
+
+    const FaceLayout& Layout() const { return layout_; }
+    COLORREF DialColor() const { return dialColor_; }
+    CPen& DialPen() { return pens_.Pen(PenRole::Dial); }
+
+  private:
+    // A bitmap of the client size with a DC on it; the DC goes first.
+    struct Layer {
+        CBitmap bitmap;
+        std::unique_ptr<CMemoryDC> dc;
+
+        void Create(CDC& windowDC, const FaceLayout& layout);
+    };
+
+    COLORREF dialColor_;
+    COLORREF key_;
+    PenTable pens_;
+    FaceLayout layout_;
+    Layer under_, over_, still_, frame_;
+};

@@ -1,0 +1,165 @@
+#include "clock/files/watched_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock/files/file_stamp.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr int64_t kSecond = 1'000'000'000;
+
+TEST(FileChangeCheck, ReadsWhenTheStampDiffersOrTheFileHasNotSettled) {
+    const int64_t now = 1'700'000'000 * kSecond;
+    const FileStamp old{true, 8, 100, 42, now - 10 * kSecond, now - 10 * kSecond};
+    struct Case {
+        const char* name;
+        FileStamp stamp;
+        bool read;
+    };
+    const auto with = [&](auto change) {
+        FileStamp stamp = old;
+        change(stamp);
+        return stamp;
+    };
+    const Case cases[] = {
+        {"the same stamp, long settled", old, false},
+        {"another device", with([](FileStamp& s) { s.device = 9; }), true},
+        {"another file (renamed over it)", with([](FileStamp& s) { s.inode = 101; }), true},
+        {"another size", with([](FileStamp& s) { s.size = 43; }), true},
+        {"modified a nanosecond later", with([](FileStamp& s) { ++s.modifiedNs; }), true},
+        {"changed a nanosecond later", with([](FileStamp& s) { ++s.changedNs; }), true},
+        {"gone", FileStamp{}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileChangeCheck check;
+        EXPECT_TRUE(check.NeedsReading(old, now)) << "the first time";
+        EXPECT_EQ(check.NeedsReading(c.stamp, now), c.read);
+        EXPECT_FALSE(check.NeedsReading(c.stamp, now + 3 * kSecond)) << "once it has settled";
+    }
+
+    // The same stamp, but the file is young: a coarse clock may have hidden
+    // an edit, so it is read each second until two seconds have passed.
+    struct Young {
+        const char* name;
+        int64_t modified, changed;
+    };
+    const Young young[] = {
+        {"modified just now", now, now - 10 * kSecond},
+        {"modified 1.9 s ago", now - 19 * kSecond / 10, now - 10 * kSecond},
+        {"changed 1 s ago (times copied from another file)", now - 99 * kSecond, now - kSecond},
+        {"modified in the future", now + 60 * kSecond, now},
+    };
+    for (const Young& y : young) {
+        SCOPED_TRACE(y.name);
+        const FileStamp stamp{true, 8, 100, 42, y.modified, y.changed};
+        FileChangeCheck check;
+        EXPECT_TRUE(check.NeedsReading(stamp, now));
+        EXPECT_TRUE(check.NeedsReading(stamp, now));
+    }
+    FileChangeCheck check;
+    const FileStamp recent{true, 8, 100, 42, now - kSecond, now - kSecond};
+    EXPECT_TRUE(check.NeedsReading(recent, now));
+    EXPECT_TRUE(check.NeedsReading(recent, now + kSecond - 1));
+    EXPECT_FALSE(check.NeedsReading(recent, now + kSecond));
+}
+
+TEST(FileStamp, TellsFilesApartByEveryField) {
+    TempFolder folder;
+    EXPECT_FALSE(StampFile("missing").present);
+    TempFolder::WriteFile("a", "one");
+    const FileStamp a = StampFile("a");
+    EXPECT_TRUE(a.present);
+    EXPECT_EQ(a.size, 3);
+    EXPECT_NE(a.inode, 0u);
+    EXPECT_LE(a.modifiedNs, RealTimeNs());
+    EXPECT_GT(a.modifiedNs, RealTimeNs() - 60 * kSecond);
+    TempFolder::WriteFile("b", "one");
+    std::rename("b", "a");
+    EXPECT_NE(StampFile("a").inode, a.inode);
+}
+
+// Writes `bytes` into the file in place and sets its modification time to
+// `second` exactly, as a file system that keeps whole seconds would.
+void WriteWithSecond(const char* name, const std::string& bytes, int64_t second) {
+    TempFolder::WriteFile(name, bytes);
+    const timespec times[2] = {{second, 0}, {second, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, name, times, 0), 0);
+}
+
+std::string Schedule(const std::string& label, const char* flags) {
+    return label + "\r\n" + flags[0] + "\r\n" + flags[1] + "\r\n2008\r\n1\r\n3\r\n";
+}
+
+TEST(WatchedFiles, GiveWhatReadingBothFilesEverySecondGives) {
+    TempFolder folder;
+    // Seconds of real time, as the clock passes them; the files' times are
+    // set around them.
+    const int64_t start = RealTimeNs() / kSecond;
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> steps = {
+        {"no files yet", [] {}},
+        {"both written",
+         [&] {
+             WriteWithSecond(kColorSettingsFileName, "1\r\n2\r\n3\r\n", start);
+             WriteWithSecond(kScheduleFileName, Schedule("alpha", "11"), start);
+         }},
+        {"an edit of the same size in the same second",
+         [&] {
+             WriteWithSecond(kColorSettingsFileName, "4\r\n5\r\n6\r\n", start);
+             WriteWithSecond(kScheduleFileName, Schedule("bravo", "10"), start);
+         }},
+        {"nothing", [] {}},
+        {"nothing, settled", [] {}},
+        {"another same-size edit, the old second kept",
+         [&] { WriteWithSecond(kScheduleFileName, Schedule("delta", "01"), start); }},
+        {"nothing", [] {}},
+        {"replaced by a new file",
+         [&] {
+             TempFolder::WriteFile("new", Schedule("echo", "11") + Schedule("two", "11"));
+             std::rename("new", kScheduleFileName);
+         }},
+        {"colour file gone", [] { std::remove(kColorSettingsFileName); }},
+        {"schedule gone: item 1 stays", [] { std::remove(kScheduleFileName); }},
+        {"nothing", [] {}},
+        {"both back",
+         [&] {
+             WriteWithSecond(kColorSettingsFileName, "7\r\n8\r\n9\r\n", start + 9);
+             WriteWithSecond(kScheduleFileName, Schedule("golf", "11"), start + 9);
+         }},
+        {"nothing", [] {}},
+        {"nothing", [] {}},
+    };
+    WatchedFiles watched;
+    ScheduleItem watchedFirst, everyFirst;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "second " << i << ": " << steps[i].name);
+        steps[i].edit();
+        // Half a second into this step's second.
+        watched.Read(watchedFirst, (start + static_cast<int64_t>(i)) * kSecond + kSecond / 2);
+
+        ColorSettings settings;
+        ReadColorSettings(settings);
+        OtherScheduleItems otherItems;
+        ReadScheduleFile(everyFirst, otherItems);
+        EXPECT_EQ(watched.Settings(), settings);
+        EXPECT_EQ(watchedFirst, everyFirst);
+        EXPECT_EQ(watched.OtherItems(), otherItems);
+    }
+    EXPECT_EQ(watchedFirst.label, "golf");
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Bounds accumulation, the transparent copy, the row-by-row copy, and texts
+// far wider than the surface they are drawn on.
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_image_dc.h"
+#include "platform/gdi/gdi_internal.h"
+#include "platform/text/qt_text.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+CRect Bounds(CDC& dc) {
+    CRect r;
+    dc.GetBoundsRect(&r, 0);
+    return r;
+}
+
+// Every pixel that differs from white lies inside the accumulated bounds.
+void ExpectInkInside(CImageDC& dc, int size, const CRect& bounds) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (dc.GetPixel(x, y) == kWhite) continue;
+            ASSERT_TRUE(x >= bounds.left && x < bounds.right && y >= bounds.top &&
+                        y < bounds.bottom)
+                << "ink at (" << x << ", " << y << ") outside the bounds";
+        }
+    }
+}
+
+TEST(GdiBounds, HoldEveryChangedPixelAndNoMoreThanTheSurface) {
+    struct Case {
+        const char* name;
+        std::function<void(CDC&)> draw;
+        Box within;  // the bounds lie within this box
+    };
+    CPen thick, dotted;
+    thick.CreatePen(PS_SOLID, 6, RGB(0, 0, 255));
+    dotted.CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+    const Case cases[] = {
+        {"rectangle",
+         [](CDC& dc) {
+             dc.FillSolidRect({10, 12, 20, 30}, RGB(1, 1, 1));
+         },
+         {10, 12, 20, 30}},
+        {"thick line",
+         [&](CDC& dc) {
+             dc.SelectObject(&thick);
+             dc.MoveToEx(20, 20);
+             dc.LineTo(60, 45);
+         },
+         {15, 15, 66, 51}},
+        {"dotted arc",
+         [&](CDC& dc) {
+             dc.SelectObject(&dotted);
+             dc.Arc(10, 10, 70, 70, 70, 40, 40, 10);
+         },
+         {8, 8, 72, 72}},
+        {"ellipse",
+         [&](CDC& dc) {
+             dc.SelectObject(&thick);
+             dc.Ellipse(30, 30, 60, 50);
+         },
+         {25, 25, 65, 55}},
+        {"text", [](CDC& dc) { dc.TextOutA(5, 50, "12:34"); }, {0, 46, 60, 70}},
+        {"off the surface",
+         [](CDC& dc) {
+             dc.FillSolidRect({-50, 70, 150, 90}, RGB(1, 1, 1));
+         },
+         {0, 70, 80, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageDC dc(80, 80);
+        dc.SetBkMode(TRANSPARENT);
+        EXPECT_EQ(dc.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET), UINT(DCB_DISABLE | DCB_RESET));
+        c.draw(dc);
+        dc.SelectStockObject(BLACK_PEN);
+        const CRect bounds = Bounds(dc);
+        EXPECT_LT(bounds.left, bounds.right);
+        EXPECT_GE(bounds.left, c.within.left);
+        EXPECT_GE(bounds.top, c.within.top);
+        EXPECT_LE(bounds.right, c.within.right);
+        EXPECT_LE(bounds.bottom, c.within.bottom);
+        ExpectInkInside(dc, 80, bounds);
+    }
+}
+
+TEST(GdiBounds, AccumulateOnlyWhileEnabledAndResetOnRequest) {
+    CImageDC dc(40, 40);
+    dc.FillSolidRect({1, 1, 5, 5}, RGB(1, 1, 1));
+    CRect r;
+    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET)) << "not enabled yet";
+    dc.SetBoundsRect(nullptr, DCB_ENABLE);
+    dc.FillSolidRect({10, 10, 12, 12}, RGB(1, 1, 1));
+    dc.FillSolidRect({20, 5, 22, 30}, RGB(1, 1, 1));
+    EXPECT_EQ(dc.GetBoundsRect(&r, DCB_RESET), UINT(DCB_SET));
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 5);
+    EXPECT_EQ(r.right, 22);
+    EXPECT_EQ(r.bottom, 30);
+    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET)) << "reset by the last call";
+    const CRect added{3, 4, 6, 8};
+    dc.SetBoundsRect(&added, DCB_ACCUMULATE);
+    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_SET));
+    EXPECT_EQ(r.right, 6);
+    EXPECT_EQ(dc.SetBoundsRect(nullptr, DCB_DISABLE | DCB_RESET), UINT(DCB_ENABLE | DCB_SET));
+    dc.FillSolidRect({10, 10, 12, 12}, RGB(1, 1, 1));
+    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET));
+}
+
+// A memory DC on a bitmap of `width` × `height` whose pixel (x, y) is
+// colour(x, y).
+struct Painted {
+    CBitmap bitmap;
+    CDC dc;
+    Painted(CDC& like, int width, int height, const std::function<COLORREF(int, int)>& colour) {
+        bitmap.CreateCompatibleBitmap(&like, width, height);
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&bitmap);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) dc.FillSolidRect({x, y, x + 1, y + 1}, colour(x, y));
+        }
+    }
+    ~Painted() { dc.SelectStockObject(BLACK_PEN); }
+};
+
+TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
+    const COLORREF key = RGB(1, 2, 3);
+    const auto source = [key](int x, int y) {
+        return (x + y) % 3 == 0 ? key : RGB(x * 10, y * 10, 200);
+    };
+    struct Copy {
+        const char* name;
+        Box to;
+        int xFrom, yFrom;
+    };
+    const Copy copies[] = {
+        {"inside", {5, 6, 15, 14}, 2, 3},
+        {"over the target's edges", {-4, 20, 10, 36}, 0, 0},
+        {"from beyond the source's edges", {3, 3, 20, 20}, 12, -5},
+    };
+    for (bool transparent : {false, true}) {
+        for (const Copy& c : copies) {
+            SCOPED_TRACE(testing::Message() << c.name << (transparent ? ", transparent" : ""));
+            CImageDC window(30, 30);
+            window.FillSolidRect({0, 0, 30, 30}, RGB(9, 9, 9));
+            Painted from(window, 20, 20, source);
+            const int w = c.to.right - c.to.left, h = c.to.bottom - c.to.top;
+            window.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
+            const BOOL done = transparent
+                                  ? window.TransparentBlt(c.to.left, c.to.top, w, h, &from.dc,
+                                                          c.xFrom, c.yFrom, w, h, key)
+                                  : window.StretchBlt(c.to.left, c.to.top, w, h, &from.dc, c.xFrom,
+                                                      c.yFrom, w, h, SRCCOPY);
+            EXPECT_TRUE(done);
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    const int sx = x - c.to.left + c.xFrom, sy = y - c.to.top + c.yFrom;
+                    const bool copied = x >= c.to.left && x < c.to.right && y >= c.to.top &&
+                                        y < c.to.bottom && sx >= 0 && sx < 20 && sy >= 0 &&
+                                        sy < 20 && !(transparent && source(sx, sy) == key);
+                    ASSERT_EQ(window.GetPixel(x, y), copied ? source(sx, sy) : RGB(9, 9, 9))
+                        << x << ", " << y;
+                }
+            }
+        }
+    }
+    CImageDC window(10, 10);
+    Painted from(window, 10, 10, source);
+    EXPECT_FALSE(window.TransparentBlt(0, 0, 5, 5, &from.dc, 0, 0, 4, 4, key)) << "no stretching";
+}
+
+// A megabyte-long label shows what its beginning shows, as Qt draws it, and
+// costs no picture wider than the surface.
+TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
+    std::string label;
+    while (label.size() < (1 << 20)) label += "\x93\xfa\x96\x7b Schedule 12 ";  // 日本
+    CImageDC dc(120, 40);
+    dc.SetBkMode(TRANSPARENT);
+    const size_t before = TextInkBytes();
+    dc.TextOutA(3, 10, label);
+    EXPECT_LT(TextInkBytes() - before, 2048u);
+
+    QImage expected(120, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(*static_cast<HGDIOBJ>(GetStockObject(SYSTEM_FONT))->font);
+    painter.setPen(Qt::black);
+    QStaticText layout(ToQString(std::string_view(label).substr(0, 400)));
+    layout.setTextFormat(Qt::PlainText);
+    painter.drawStaticText(QPoint(3, 10), layout);
+    painter.end();
+    int differences = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const QRgb p = expected.pixel(x, y);
+            differences += dc.GetPixel(x, y) != RGB(qRed(p), qGreen(p), qBlue(p));
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(dc.GetTextExtentPoint32A(label).cx, 1000000) << "measured whole all the same";
+}
+
+}  // namespace

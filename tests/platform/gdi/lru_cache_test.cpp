@@ -1,0 +1,51 @@
+#include "platform/gdi/lru_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(LruCache, KeepsWhatIsInUseAndDropsTheLeastRecentlyUsed) {
+    LruCache<int> cache(3, 1 << 20);
+    int made = 0;
+    const auto get = [&](const std::string& key) {
+        return cache.FindOrMake(
+            key, [&] { return ++made; }, [](int) { return size_t{0}; });
+    };
+    EXPECT_EQ(get("a"), 1);
+    EXPECT_EQ(get("b"), 2);
+    EXPECT_EQ(get("c"), 3);
+    EXPECT_EQ(get("a"), 1) << "kept";
+    EXPECT_EQ(get("d"), 4) << "b, the least recently used, goes";
+    EXPECT_EQ(cache.Entries(), 3u);
+    EXPECT_EQ(get("a"), 1);
+    EXPECT_EQ(get("c"), 3);
+    EXPECT_EQ(get("b"), 5) << "made again";
+    // A working set that fits is never made twice, however long it runs.
+    made = 0;
+    for (int round = 0; round < 100; ++round) {
+        for (const char* key : {"x", "y", "z"}) get(key);
+    }
+    EXPECT_EQ(made, 3);
+}
+
+TEST(LruCache, StaysWithinItsBytesEvenForAnOversizedValue) {
+    LruCache<std::string> cache(100, 1000);
+    const auto get = [&](const std::string& key, size_t size) -> const std::string& {
+        return cache.FindOrMake(
+            key, [&] { return std::string(size, 'v'); },
+            [](const std::string& value) { return value.size(); });
+    };
+    for (int i = 0; i < 50; ++i) {
+        get(std::to_string(i), 100);
+        EXPECT_LE(cache.Bytes(), 1000u);
+    }
+    EXPECT_LT(cache.Entries(), 10u);
+    EXPECT_EQ(get("huge", 5000).size(), 5000u) << "made and handed out";
+    EXPECT_EQ(cache.Entries(), 1u);
+    get("small", 10);
+    EXPECT_LE(cache.Bytes(), 1000u) << "gone at the next call";
+}
+
+}  // namespace
