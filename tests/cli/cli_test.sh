@@ -8,12 +8,7 @@ set -uo pipefail
 declare -A path=([orbanel]=$1 [orbanelcolor]=$2 [orbanelframe]=$3)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-cli-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 # The programs' own choice of platform, and no display at all.
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/.runtime
@@ -91,4 +86,4 @@ check "with the usual fonts there is no warning" \
     run 0 env QT_QPA_PLATFORM=offscreen "${path[orbanelframe]}" --output "$work/frame.png"
 check "... not a word on stderr" test ! -s "$work/err"
 
-exit $((failures > 0))
+checks_end

@@ -15,13 +15,6 @@ export XDG_CONFIG_HOME="$E2E_DIR/.config"
 E2E_SCREEN=1600x1200x24 e2e_start_display
 cd "$E2E_DIR" || exit 1
 
-start_tool() {
-    e2e_spawn "$program"
-    tool=$E2E_LAST_PID
-    dialog=$(e2e_wait_window '^orbanelcolor$') || exit 1
-    e2e_activate "$dialog"
-}
-
 stop_tool() {
     e2e_activate "$dialog"
     e2e_key Escape
@@ -44,7 +37,7 @@ client_shot() {
     convert screen.png -crop "${w}x${h}+${x}+${y}" +repage "$1"
 }
 
-start_tool
+e2e_start_colortool "$program"
 e2e_check "the dialog is transient for no other window" not_transient "$dialog"
 e2e_check "it is a normal window" test "$(prop "$dialog" _NET_WM_WINDOW_TYPE)" = \
     "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL"
@@ -85,7 +78,7 @@ ink_width() {
 # The desktop's scale: with Xft.dpi at 192, twice the size in pixels, texts
 # included.
 xrdb -merge <<<'Xft.dpi: 192'
-start_tool
+e2e_start_colortool "$program"
 client_shot scale2.png
 read -r _ _ w h < <(e2e_geometry "$dialog")
 e2e_check "at Xft.dpi 192 the dialog is twice its size (1120 x 650)" test "$w x $h" = "1120 x 650"

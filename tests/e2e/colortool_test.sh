@@ -17,14 +17,6 @@ FREE_SPOT=(20 300)
 e2e_start_display
 cd "$E2E_DIR" || exit 1
 
-# Starts the tool and waits for its dialog; the focus is on the cancel button.
-start_tool() {
-    e2e_spawn "$program"
-    tool=$E2E_LAST_PID
-    dialog=$(e2e_wait_window '^orbanelcolor$') || exit 1
-    e2e_activate "$dialog"
-}
-
 # Tab from the cancel button passes the save and recall buttons, then visits
 # the four boxes; each box's text is selected on arrival, so typing replaces it.
 type_values() {
@@ -54,7 +46,7 @@ file_is() { cmp -s orbanelcolor.ini "$1"; }
 printf '9\r\n9\r\n9\r\n0\r\n9\r\n' >orbanelcolor.ini
 cp orbanelcolor.ini earlier.ini
 
-start_tool
+e2e_start_colortool "$program"
 e2e_screenshot opened.png
 type_values 200 100 50 80
 e2e_click_in "$dialog" "${SKELETON[@]}"
@@ -112,7 +104,7 @@ e2e_check "cleanly" test "$(exit_status)" = 0
 e2e_check "without writing" file_is before-letters.ini
 
 # Enter in a box closes without writing.
-start_tool
+e2e_start_colortool "$program"
 type_values 11 22 33 44
 e2e_key Return
 e2e_check "Enter in a box ends the tool" e2e_wait_exit "$tool"
@@ -120,7 +112,7 @@ e2e_check "cleanly" test "$(exit_status)" = 0
 e2e_check "without writing" file_is before-letters.ini
 
 # The window manager's close request cancels too.
-start_tool
+e2e_start_colortool "$program"
 type_values 11 22 33 44
 e2e_key alt+F4
 e2e_check "closing the window ends the tool" e2e_wait_exit "$tool"

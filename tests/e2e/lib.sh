@@ -128,6 +128,15 @@ e2e_wait_window_of() {
     echo "$found"
 }
 
+# Starts the colour tool ($1) and waits for its dialog, which it activates; the
+# focus is then on the cancel button. Sets `tool` (its PID) and `dialog`.
+e2e_start_colortool() {
+    e2e_spawn "$1"
+    tool=$E2E_LAST_PID
+    dialog=$(e2e_wait_window '^orbanelcolor$') || exit 1
+    e2e_activate "$dialog"
+}
+
 e2e_window_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 
 # Succeeds when a visible window matches the name within E2E_TIMEOUT seconds.

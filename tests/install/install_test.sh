@@ -9,12 +9,7 @@ program=$2
 id=$3
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-install-XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
 desktop=$prefix/share/applications/$id.desktop
@@ -44,4 +39,4 @@ metainfo_notes() {
         grep -E '^[EWIP]: ' | grep -v "cid-maybe-not-rdns $id\$"
 }
 check "the metainfo passes the pedantic validator" test -z "$(metainfo_notes)"
-exit $((failures > 0))
+checks_end

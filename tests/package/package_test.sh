@@ -14,12 +14,7 @@ if [ -z "$deb" ]; then
 fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-package-XXXXXX")
 trap 'rm -rf "$root"' EXIT
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 dpkg-deb -x "$deb" "$root" || exit 1
 bin=$root/usr/bin
 version=$(dpkg-deb -f "$deb" Version)
@@ -51,4 +46,4 @@ for page in orbanel orbanelcolor orbanelframe; do
 done
 check "the copyright and changelog are there" \
     test -s "$share/doc/orbanel/copyright" -a -s "$share/doc/orbanel/changelog.gz"
-exit $((failures > 0))
+checks_end
