@@ -48,14 +48,15 @@ class WndAccessible : public QAccessibleObject {
         return state;
     }
 
-    // The events that a screen reader must hear of: none, one or both.
-    void SetTexts(const QString& name, const QString& description) {
-        const bool nameChanged = text(QAccessible::Name) != name;
-        const bool descriptionChanged = description_ != description;
+    WndAccessibleChanges SetTexts(const QString& name, const QString& description) {
+        WndAccessibleChanges changes;
+        changes.name = text(QAccessible::Name) != name;
+        changes.description = description_ != description;
         name_ = name;
         description_ = description;
-        if (nameChanged) Tell(QAccessible::NameChanged);
-        if (descriptionChanged) Tell(QAccessible::DescriptionChanged);
+        if (changes.name) Tell(QAccessible::NameChanged);
+        if (changes.description) Tell(QAccessible::DescriptionChanged);
+        return changes;
     }
 
   private:
@@ -89,8 +90,9 @@ void InstallWndAccessibility() {
     (void)installed;
 }
 
-void SetWndAccessibleText(QWindow& window, const QString& name, const QString& description) {
+WndAccessibleChanges SetWndAccessibleText(QWindow& window, const QString& name,
+                                          const QString& description) {
     InstallWndAccessibility();
     auto* accessible = dynamic_cast<WndAccessible*>(QAccessible::queryAccessibleInterface(&window));
-    if (accessible) accessible->SetTexts(name, description);
+    return accessible ? accessible->SetTexts(name, description) : WndAccessibleChanges{};
 }
