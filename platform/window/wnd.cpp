@@ -31,8 +31,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
                     void* /*nIDorHMenu*/, void* lpParam) {
     if (state_->Object()) return FALSE;
     // A bare window, not a widget: it only shows what its handlers paint,
-    // and sends the screen only what changed. Qt would hide it from screen
-    // readers.
+    // and sends the screen only what changed. Screen readers learn of it from
+    // the layer, not from Qt.
     InstallWndAccessibility();
     auto* window = new WndWindow(*this);
     window->setTitle(ToQString(lpszWindowName ? lpszWindowName : ""));

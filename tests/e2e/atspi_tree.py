@@ -17,10 +17,11 @@ description are shown as \\t and \\n, so that each object stays on one line.
 Fails (status 1) when the program shows no window within the time-out.
 
 With --changes, prints instead, for that many seconds after the program has
-shown its window, each change of a name or description of the program's
-objects that the program tells screen readers of, one line a change:
+shown its window, each change that the program tells screen readers of: a
+name or description of one of its objects, or a window that became active or
+no longer is; one line a change:
 
-    <name|description> TAB <role> TAB <name> TAB <description>
+    <name|description|activate|deactivate> TAB <role> TAB <name> TAB <description>
 
 with the object's name and description as they stand after the change.
 """
@@ -82,7 +83,7 @@ def print_changes(pid, seconds, out):
         try:
             if source.get_process_id() != pid:
                 return
-            kind = event.type.rsplit("-", 1)[-1]
+            kind = event.type.rsplit(":", 1)[-1].removeprefix("accessible-")
             fields = [kind, source.get_role_name(), one_line(source.get_name()),
                       one_line(source.get_description())]
         except GLib.Error:
@@ -91,8 +92,10 @@ def print_changes(pid, seconds, out):
         out.flush()
 
     listener = Atspi.EventListener.new(changed)
-    for kind in ("name", "description"):
-        listener.register(f"object:property-change:accessible-{kind}")
+    for kind in ("object:property-change:accessible-name",
+                 "object:property-change:accessible-description", "window:activate",
+                 "window:deactivate"):
+        listener.register(kind)
     GLib.timeout_add(int(seconds * 1000), Atspi.event_quit)
     Atspi.event_main()
 
