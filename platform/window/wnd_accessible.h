@@ -1,7 +1,7 @@
 #pragma once
 
 // Inside the layer only: what a screen reader finds of a bare window
-// (WndWindow), which Qt, knowing only widgets, leaves out of the tree.
+// (WndWindow), which Qt leaves out of the tree.
 
 class QString;
 class QWindow;
