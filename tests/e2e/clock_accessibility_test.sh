@@ -33,7 +33,8 @@ tree_read() {
     /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$CLOCK_PID" >tree.txt &&
         [ "$(tail -n +2 tree.txt | minute_free)" = "$expected" ]
 }
-e2e_poll tree_read
+# Generous waits: the clock draws 30 faces a second, also under the sanitizers.
+E2E_TIMEOUT=30 e2e_poll tree_read
 e2e_check "a frame named OrbanelVesko: weekday, time to the minute, date, the lines shown" \
     diff <(echo "$expected") <(tail -n +2 tree.txt | minute_free)
 e2e_check "the tree is the clock's" grep -q "^application${tab}orbanel${tab}" tree.txt
@@ -44,21 +45,22 @@ e2e_check "the tree is the clock's" grep -q "^application${tab}orbanel${tab}" tr
 listener=$!
 E2E_PIDS+=("$listener")
 told() { grep -q "^$1$tab" changes.txt; }
-e2e_check "a new minute is told" e2e_poll told description
+E2E_TIMEOUT=20 e2e_check "a new minute is told" e2e_poll told description
 # Written aside and moved in, so the clock never reads it half-written.
 clock_write_lines next.txt '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20 '模試' 1 0 2007 6 30 \
     '誕生日' 0 1 2008 6 15
 mv next.txt orbaneldata1.txt
 expected="  $(frame '7月10日 報告書まで 25日間' '6月20日 会議まで 5日間' '6月15日 誕生日まで 1年 0ヶ月 0日')"
-e2e_check "the description follows the schedule" e2e_poll tree_read
+E2E_TIMEOUT=20 e2e_check "the description follows the schedule" e2e_poll tree_read
 reactivated() {
     xdotool windowminimize "$CLOCK_WIN"
     e2e_activate "$CLOCK_WIN"
     grep -q "^activate${tab}frame${tab}OrbanelVesko${tab}" changes.txt
 }
-e2e_check "the clock is announced when it becomes the active window" e2e_poll reactivated
+E2E_TIMEOUT=20 e2e_check "the clock is announced when it becomes the active window" \
+    e2e_poll reactivated
 several_told() { [ "$(grep -c "^description$tab" changes.txt)" -ge 5 ]; }
-e2e_check "the minutes go on being told" e2e_poll several_told
+E2E_TIMEOUT=20 e2e_check "the minutes go on being told" e2e_poll several_told
 kill "$listener"
 wait "$listener"
 
