@@ -15,6 +15,10 @@ namespace {
 constexpr UINT_PTR kRepaintTimer = 1;
 constexpr UINT_PTR kTitleTimer = 2;
 constexpr int kApplicationIcon = 100;
+// The name under which a screen reader finds the clock: the program's name,
+// as in the desktop's menu. Not the title, which is a notice for the first ten
+// minutes and then item 1's countdown, already in the description.
+constexpr char kAccessibleName[] = "OrbanelVesko";
 // Seconds for which an empty or changing schedule is read again before the
 // title takes it as it is.
 constexpr int kTitleRereads = 5;
@@ -54,6 +58,9 @@ void CClockWnd::OnPaint() {
     CRect client;
     GetClientRect(&client);
     face_.Paint(dc, client, snapshot, files_.Settings(), firstItem, files_.OtherItems());
+    if (const auto description = accessibleFace_.Update(snapshot, firstItem, files_.OtherItems())) {
+        SetAccessibleText(kAccessibleName, description->c_str());
+    }
 }
 
 void CClockWnd::OnTimer(UINT_PTR nIDEvent) {

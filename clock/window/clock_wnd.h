@@ -2,6 +2,7 @@
 
 #include "clock/face/incremental_face.h"
 #include "clock/files/watched_files.h"
+#include "clock/window/accessible_face.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/wnd.h"
 
@@ -32,4 +33,5 @@ class CClockWnd : public CWnd {
     // changed and draws only what moved.
     WatchedFiles files_;
     IncrementalFace face_;
+    AccessibleFace accessibleFace_;
 };

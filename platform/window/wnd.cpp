@@ -14,6 +14,7 @@
 #include "platform/text/qt_text.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
+#include "platform/window/wnd_accessible.h"
 #include "platform/window/wnd_class_internal.h"
 #include "platform/window/wnd_state.h"
 #include "platform/window/wnd_timer.h"
@@ -30,7 +31,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
                     void* /*nIDorHMenu*/, void* lpParam) {
     if (state_->Object()) return FALSE;
     // A bare window, not a widget: it only shows what its handlers paint,
-    // and sends the screen only what changed.
+    // and sends the screen only what changed. Screen readers learn of it from
+    // the layer, not from Qt.
+    InstallWndAccessibility();
     auto* window = new WndWindow(*this);
     window->setTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
     if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
@@ -159,6 +162,13 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon*/) {
     if (state_->window) state_->window->setIcon(icon);
     if (state_->widget) state_->widget->setWindowIcon(icon);
     return previous;
+}
+
+void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription) {
+    if (WndWindow* window = state_->window) {
+        SetWndAccessibleText(*window, ToQString(lpszName ? lpszName : ""),
+                             ToQString(lpszDescription ? lpszDescription : ""));
+    }
 }
 
 HWND CWnd::GetSafeHwnd() const {

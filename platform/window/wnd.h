@@ -87,6 +87,11 @@ class CWnd {
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     // This window while it exists, else null.
     HWND GetSafeHwnd() const;
+    // This layer's own addition, not a Win32 call: the name and description
+    // (CP932) under which a screen reader finds a window made by CreateEx
+    // (without a name, its title). The screen reader hears of each only when
+    // it changes.
+    void SetAccessibleText(const char* lpszName, const char* lpszDescription);
 
   protected:
     // Default: 0, creation goes on.

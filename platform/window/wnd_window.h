@@ -46,6 +46,9 @@ class WndWindow : public QWindow {
     // Replaces the way the frame reaches the screen (tests look at it).
     void UseSender(std::unique_ptr<FrameSender> sender) { sender_ = std::move(sender); }
 
+    // What a screen reader finds of the window (wnd_accessible.cpp).
+    QAccessibleInterface* accessibleRoot() const override;
+
   protected:
     bool event(QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the accessibility tree that a running program shows a screen reader.
 
-    atspi_tree.py PID [--timeout SECONDS]
+    atspi_tree.py PID [--timeout SECONDS] [--changes SECONDS]
 
 Reads the AT-SPI registry of the session (the program and this script must
 share the session bus, e.g. both under one `dbus-run-session`), waits until
@@ -15,6 +15,15 @@ relations is "" or a list separated by "; " of "<relation> <role> <name>",
 e.g. "labelled by label 赤の輝度0～255". Tabs and line breaks inside a name or
 description are shown as \\t and \\n, so that each object stays on one line.
 Fails (status 1) when the program shows no window within the time-out.
+
+With --changes, prints instead, for that many seconds after the program has
+shown its window, each change that the program tells screen readers of: a
+name or description of one of its objects, or a window that became active or
+no longer is; one line a change:
+
+    <name|description|activate|deactivate> TAB <role> TAB <name> TAB <description>
+
+with the object's name and description as they stand after the change.
 """
 
 import argparse
@@ -24,7 +33,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def one_line(text):
@@ -68,10 +77,34 @@ def find_application(pid):
     return None
 
 
+def print_changes(pid, seconds, out):
+    def changed(event):
+        source = event.source
+        try:
+            if source.get_process_id() != pid:
+                return
+            kind = event.type.rsplit(":", 1)[-1].removeprefix("accessible-")
+            fields = [kind, source.get_role_name(), one_line(source.get_name()),
+                      one_line(source.get_description())]
+        except GLib.Error:
+            return  # an object that left while we looked
+        out.write("\t".join(fields) + "\n")
+        out.flush()
+
+    listener = Atspi.EventListener.new(changed)
+    for kind in ("object:property-change:accessible-name",
+                 "object:property-change:accessible-description", "window:activate",
+                 "window:deactivate"):
+        listener.register(kind)
+    GLib.timeout_add(int(seconds * 1000), Atspi.event_quit)
+    Atspi.event_main()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("pid", type=int)
     parser.add_argument("--timeout", type=float, default=10.0)
+    parser.add_argument("--changes", type=float, metavar="SECONDS")
     args = parser.parse_args()
 
     deadline = time.monotonic() + args.timeout
@@ -80,7 +113,10 @@ def main():
             print(f"atspi_tree: no accessible window of process {args.pid}", file=sys.stderr)
             return 1
         time.sleep(0.2)
-    print_tree(app, 0, sys.stdout)
+    if args.changes is not None:
+        print_changes(args.pid, args.changes, sys.stdout)
+    else:
+        print_tree(app, 0, sys.stdout)
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "clock/window/clock_wnd.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -179,6 +180,34 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
                                                 "01月2日は過ぎました・OrbanelVesko",
                                                 "一番目の文字は非表示　OrbanelVesko"}));
     EXPECT_EQ(titleText, Cp932("一番目の文字は非表示　OrbanelVesko"));
+}
+
+// What a screen reader finds follows what the face shows.
+TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
+    TestClockWnd wnd;
+    std::vector<QStringList> descriptions;
+    QString name;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n");
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&Window(wnd));
+        wnd.UpdateWindow();
+        name = frame->text(QAccessible::Name);
+        descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
+        TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n01\r\n2\r\n");
+        wnd.OnTimer(1);
+        wnd.UpdateWindow();
+        descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
+        return FALSE;
+    });
+    EXPECT_EQ(name, "OrbanelVesko");
+    ASSERT_EQ(descriptions.size(), 2u);
+    ASSERT_EQ(descriptions[0].size(), 4) << descriptions[0].join('|').toStdString();
+    EXPECT_TRUE(descriptions[0][0].endsWith("曜日"));
+    EXPECT_TRUE(descriptions[0][1].endsWith("分")) << "to the minute";
+    EXPECT_TRUE(descriptions[0][2].endsWith("日"));
+    EXPECT_EQ(descriptions[0][3], "01月2日 Reportは過ぎました");
+    EXPECT_EQ(descriptions[1].size(), 3) << "the line switched off";
 }
 
 // An editor that empties the schedule and writes it again a moment later:
