@@ -16,5 +16,6 @@ constexpr ProgramInfo kProgram{
 
 int main(int argc, char** argv) {
     if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
-    return AfxWinMain(argc, argv);
+    // The face is pixel art: a screen that scales shows it by whole pixels.
+    return AfxWinMain(argc, argv, AppScaling::WholePixels);
 }

@@ -42,6 +42,11 @@ QFont AliasedFont(const QStringList& families) {
     QFont font;
     font.setFamilies(families);
     font.setStyleStrategy(QFont::NoAntialias);
+    // Glyphs keep one shape at every scale of the screen: Qt would stop
+    // hinting them once a screen scales, though they are drawn at their own
+    // size and shown a pixel a square. Light hinting is what the desktop's
+    // fonts ask for unless configured otherwise.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

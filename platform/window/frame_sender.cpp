@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWindow>
 
+#include "platform/window/device_pixels.h"
+
 void FrameSender::SetShape(const QRegion& shape) {
     shape_ = shape;
     window_.setMask(shape_);
@@ -25,11 +27,17 @@ class BackingStoreSender : public FrameSender {
         if (store_.size() != frame.size()) store_.resize(frame.size());
         // One box at a time: a region of several rectangles costs Qt more
         // than the boxes do.
+        const bool whole = ScalesByWhole(window_);
+        const int factor = WholeScaleOf(window_);
         for (const QRect& box : boxes) {
             store_.beginPaint(QRegion(box));
             QPainter painter(store_.paintDevice());
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(box.topLeft(), frame, box);
+            if (whole && factor > 1) {
+                DrawScaledBox(painter, frame, box, factor);
+            } else {
+                painter.drawImage(box.topLeft(), frame, box);
+            }
             painter.end();
             store_.endPaint();
             store_.flush(QRegion(box));
@@ -37,6 +45,14 @@ class BackingStoreSender : public FrameSender {
     }
 
   private:
+    // Each frame pixel a square of the screen's, as the X11 sender does it.
+    static void DrawScaledBox(QPainter& painter, const QImage& frame, const QRect& box,
+                              int factor) {
+        QImage scaled = ScaledBox(frame, box, factor);
+        scaled.setDevicePixelRatio(factor);
+        painter.drawImage(box.topLeft(), scaled);
+    }
+
     QBackingStore store_;
 };
 

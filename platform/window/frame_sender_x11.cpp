@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/window/device_pixels.h"
 #include "platform/window/frame_sender.h"
 
 namespace {
@@ -81,7 +82,14 @@ class X11FrameSender : public FrameSender {
     ~X11FrameSender() override { xcb_free_gc(connection_, gc_); }
 
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
-        for (const QRect& box : boxes) SendBox(frame, box);
+        const int factor = WholeScaleOf(window_);
+        for (const QRect& box : boxes) {
+            if (factor == 1) {
+                SendBox(frame, box, box.topLeft());
+            } else {
+                SendScaledBox(frame, box, factor);
+            }
+        }
         xcb_flush(connection_);
     }
 
@@ -107,9 +115,12 @@ class X11FrameSender : public FrameSender {
     }
 
   private:
+    // The shape follows the frame's pixels onto the screen's.
     void Combine(xcb_shape_op_t operation, const QRegion& region) {
+        const int factor = WholeScaleOf(window_);
         rectangles_.clear();
-        for (const QRect& rect : region) {
+        for (const QRect& frameRect : region) {
+            const QRect rect = ScaledRect(frameRect, factor);
             rectangles_.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
                                    static_cast<uint16_t>(rect.width()),
                                    static_cast<uint16_t>(rect.height())});
@@ -119,7 +130,15 @@ class X11FrameSender : public FrameSender {
                              static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
     }
 
-    void SendBox(const QImage& frame, const QRect& box) {
+    // On a screen of smaller pixels each frame pixel is sent as a square of
+    // them, so that the face stays as sharp and even as it is drawn.
+    void SendScaledBox(const QImage& frame, const QRect& box, int factor) {
+        const QImage scaled = ScaledBox(frame, box, factor);
+        SendBox(scaled, scaled.rect(), box.topLeft() * factor);
+    }
+
+    // Puts `box` of `frame` at `to` in the window.
+    void SendBox(const QImage& frame, const QRect& box, const QPoint& to) {
         const size_t rowBytes = static_cast<size_t>(box.width()) * 4;
         const int rowsPerRequest = static_cast<int>(
             std::min<uint64_t>(maxDataBytes_ / rowBytes, static_cast<uint64_t>(box.height())));
@@ -141,7 +160,8 @@ class X11FrameSender : public FrameSender {
             }
             xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, id_, gc_,
                           static_cast<uint16_t>(box.width()), static_cast<uint16_t>(rows),
-                          static_cast<int16_t>(box.x()), static_cast<int16_t>(top), 0, depth_,
+                          static_cast<int16_t>(to.x()),
+                          static_cast<int16_t>(to.y() + top - box.top()), 0, depth_,
                           static_cast<uint32_t>(rowBytes * static_cast<size_t>(rows)), data);
         }
     }
@@ -159,7 +179,7 @@ class X11FrameSender : public FrameSender {
 
 std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return nullptr;
+    if (!x11 || !x11->connection() || !ScalesByWhole(window)) return nullptr;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const uint8_t depth = DepthTakingFramePixels(connection, id);

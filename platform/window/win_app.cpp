@@ -75,7 +75,7 @@ CWinApp* AfxGetApp() {
     return theApp;
 }
 
-int AfxWinMain(int argc, char** argv) {
+int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 
@@ -86,7 +86,13 @@ int AfxWinMain(int argc, char** argv) {
     // A Qt application that exists already (a test's, which runs a program
     // again and again) is used as it is: Qt has one per process.
     std::optional<QApplication> ownApplication;
-    if (!QApplication::instance()) OpenDisplay(ownApplication, argc, argv);
+    if (!QApplication::instance()) {
+        if (scaling == AppScaling::WholePixels) {
+            QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+                Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        }
+        OpenDisplay(ownApplication, argc, argv);
+    }
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));

@@ -23,7 +23,18 @@ class CWinApp {
 // The application object, or null before it is constructed.
 CWinApp* AfxGetApp();
 
+// How a program's windows meet a screen that scales what it shows.
+enum class AppScaling {
+    // By the screen's factor, fractions included: widgets and their text are
+    // drawn anew at that size.
+    Desktop,
+    // By the screen's factor rounded to a whole one (1.5 becomes 2): every
+    // pixel a window draws is a square of the screen's, as sharp and even as
+    // it was drawn.
+    WholePixels,
+};
+
 // The program's entry, called from main(): starts Qt with the Japanese
 // translation of its standard texts, calls InitInstance and, when that returns
 // TRUE, runs the message loop. Returns the exit code of the process.
-int AfxWinMain(int argc, char** argv);
+int AfxWinMain(int argc, char** argv, AppScaling scaling = AppScaling::Desktop);
