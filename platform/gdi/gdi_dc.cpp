@@ -38,7 +38,10 @@ void DeviceContext::EndPainting() {
 
 QImage* DeviceContext::SurfaceImage() {
     if (ownImage) return ownImage.get();
-    return !device && bitmap ? &bitmap->image : nullptr;
+    // A window's frame is an image too.
+    if (device)
+        return device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    return bitmap ? &bitmap->image : nullptr;
 }
 
 QRect DeviceContext::SurfaceRect() const {

@@ -224,12 +224,18 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 
 namespace {
 
+// The part of `to` that a one-to-one copy from `from` in `source` can fill:
+// within both images.
+QRect CopiedArea(const QImage& target, const QRect& to, const QImage& source, QPoint from) {
+    return to & target.rect() & source.rect().translated(to.topLeft() - from);
+}
+
 // The rows of a one-to-one copy between two RGB32 images, clipped to both:
 // `row(to, from, pixels)` gets each row's first pixels in turn.
 template <typename CopyRow>
 void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from, CopyRow row) {
     const QPoint offset = from - to.topLeft();  // from a target pixel to its source pixel
-    const QRect rows = to & target.rect() & source.rect().translated(-offset);
+    const QRect rows = CopiedArea(target, to, source, from);
     if (rows.isEmpty()) return;
     // Row addresses by arithmetic: scanLine() checks for sharing on every call.
     uchar* targetBits = target.bits();
@@ -243,11 +249,38 @@ void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from
     }
 }
 
+// Notes of a copy onto a surface shown in parts only the rows and columns
+// whose pixels it changes: every pixel noted goes to the screen, and a hand
+// that moved a little leaves much of its box as it was.
+void NoteChangedPixels(ChangedBoxes& changes, const QImage& target, const QRect& to,
+                       const QImage& source, QPoint from) {
+    const QPoint offset = from - to.topLeft();
+    const QRect area = CopiedArea(target, to, source, from);
+    QRect run;  // changed rows one after another, as wide as their changes
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* now = reinterpret_cast<const QRgb*>(target.constScanLine(y));
+        const auto* next =
+            reinterpret_cast<const QRgb*>(source.constScanLine(y + offset.y())) + offset.x();
+        int left = area.left(), right = area.right();
+        while (left <= right && now[left] == next[left]) ++left;
+        while (right > left && now[right] == next[right]) --right;
+        if (left > right) {
+            changes.Add(run);
+            run = QRect();
+            continue;
+        }
+        const QRect row(left, y, right - left + 1, 1);
+        run = run.isEmpty() ? row : run.united(row);
+    }
+    changes.Add(run);
+}
+
 // Where a copy can go straight from row to row: both sides RGB32 images and
-// nothing clipping the painter.
-QImage* DirectTarget(DeviceContext& dc, QPainter& painter, const GdiObject& source) {
+// no painter clipping the target.
+QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
     QImage* image = dc.SurfaceImage();
-    if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) return nullptr;
+    if (!image || image->format() != QImage::Format_RGB32) return nullptr;
+    if (dc.painter && dc.painter->hasClipping()) return nullptr;
     return source.image.format() == QImage::Format_RGB32 ? image : nullptr;
 }
 
@@ -260,18 +293,24 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     HDC from = source->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
     const QRect to(x, y, width, height);
-    QPainter* painter = m_hDC->PainterFor(to);
-    if (!painter) return FALSE;
-    m_hDC->AddBounds(to);
-    QImage* direct = DirectTarget(*m_hDC, *painter, *from->bitmap);
-    if (direct && width == widthSource && height == heightSource) {
-        // The window's small updates: a few boxes a second.
-        CopyRows(*direct, to, from->bitmap->image, QPoint(xSource, ySource),
+    QImage* direct = width == widthSource && height == heightSource
+                         ? DirectTarget(*m_hDC, *from->bitmap)
+                         : nullptr;
+    if (direct) {
+        // The face's boxes, a few a second: no painter is begun for them.
+        const QImage& image = from->bitmap->image;
+        if (m_hDC->changes)
+            NoteChangedPixels(*m_hDC->changes, *direct, to, image, {xSource, ySource});
+        m_hDC->AddBounds(to);
+        CopyRows(*direct, to, image, QPoint(xSource, ySource),
                  [](QRgb* target, const QRgb* pixels, int count) {
                      std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
                  });
         return TRUE;
     }
+    QPainter* painter = m_hDC->PainterFor(to);
+    if (!painter) return FALSE;
+    m_hDC->AddBounds(to);
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(to, from->bitmap->image, QRect(xSource, ySource, widthSource, heightSource));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -291,21 +330,23 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     HDC from = pSrcDC->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
     const QRect to(xDest, yDest, nDestWidth, nDestHeight);
+    const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
+    const QImage& image = from->bitmap->image;
+    if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
+        if (m_hDC->changes) m_hDC->changes->Add(to);
+        m_hDC->AddBounds(to);
+        CopyRows(*direct, to, image, QPoint(xSrc, ySrc),
+                 [key](QRgb* target, const QRgb* pixels, int count) {
+                     for (int i = 0; i < count; ++i) {
+                         const QRgb pixel = pixels[i];
+                         target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
+                     }
+                 });
+        return TRUE;
+    }
     QPainter* painter = m_hDC->PainterFor(to);
     if (!painter) return FALSE;
     m_hDC->AddBounds(to);
-    const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
-    const auto copyRow = [key](QRgb* target, const QRgb* pixels, int count) {
-        for (int i = 0; i < count; ++i) {
-            const QRgb pixel = pixels[i];
-            target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
-        }
-    };
-    const QImage& image = from->bitmap->image;
-    if (QImage* direct = DirectTarget(*m_hDC, *painter, *from->bitmap)) {
-        CopyRows(*direct, to, image, QPoint(xSrc, ySrc), copyRow);
-        return TRUE;
-    }
     // Any other surface: the source's part with the key made see-through.
     QImage part =
         image.copy(xSrc, ySrc, nSrcWidth, nSrcHeight).convertToFormat(QImage::Format_ARGB32);

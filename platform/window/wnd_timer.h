@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Milliseconds from `nowMs` (wall clock, since the epoch) to the next tick of a
 // timer of `intervalMs`. A timer of whole seconds ticks kWndTimerPhaseMs after
@@ -15,6 +16,14 @@
 inline constexpr int kWndTimerPhaseMs = 20;
 int64_t MillisecondsToNextTick(int64_t nowMs, uint32_t intervalMs);
 
+// A timer of `intervalMs` that repeats every `repeatMs` has ticked at `nowMs`:
+// whether it must start again, and with which delay, which it then repeats
+// until its next tick. It goes on as it is while it repeats its interval and
+// ticks less than kWndTimerSlackMs after its place in the second: starting a
+// timer costs more than the rest of an ordinary tick's bookkeeping.
+inline constexpr int kWndTimerSlackMs = 50;
+std::optional<int64_t> RestartDelay(int64_t nowMs, uint32_t intervalMs, int64_t repeatMs);
+
 // One timer of SetTimer.
 class WndTimer : public QObject {
   public:
@@ -22,7 +31,7 @@ class WndTimer : public QObject {
     void Start(uint32_t intervalMs);
 
   private:
-    void Arm();
+    void Follow();
 
     QTimer timer_;
     uint32_t intervalMs_ = 0;

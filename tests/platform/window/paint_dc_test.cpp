@@ -206,6 +206,9 @@ TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
             {"a box over an earlier one",
              {{CRect{15, 15, 55, 20}, RGB(9, 9, 9)}},
              {QRect(15, 15, 40, 5)}},
+            {"a box the screen shows but for a corner",
+             {{CRect{10, 10, 20, 30}, RGB(255, 0, 0)}},
+             {QRect(15, 15, 5, 5)}},
             {"partly outside the window",
              {{CRect{80, 60, 130, 100}, RGB(7, 7, 7)}},
              {QRect(80, 60, client.width() - 80, client.height() - 60)}},
@@ -225,9 +228,11 @@ TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
             EXPECT_EQ(screen->pixels, expected);
         }
 
-        // A paint that copies nothing sends nothing.
+        // A paint that copies nothing, or only what the screen shows, sends
+        // nothing.
         const size_t sendsBefore = screen->sends.size();
         PaintWith(wnd, {});
+        PaintWith(wnd, steps[std::size(steps) - 1].boxes);
         EXPECT_EQ(screen->sends.size(), sendsBefore);
         EXPECT_EQ(screen->pixels, expected);
         return FALSE;
