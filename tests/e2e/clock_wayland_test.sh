@@ -48,8 +48,7 @@ e2e_wait_exit "$CLOCK_PID"
 # Mist at transparency 50: white shows as 155 plus 100/255 of the desktop.
 clock_write_lines orbanelcolor.ini 0 0 200 0 50
 clock_start_on_wayland mist
-IFS=, read -r r g b <<<"$E2E_DESKTOP"
-blend=$((155 + (100 * r + 127) / 255)),$((155 + (100 * g + 127) / 255)),$((155 + (100 * b + 127) / 255))
+blend=$(e2e_over 155 255,255,255 "$E2E_DESKTOP")
 e2e_check "mist: the face's white blends with the desktop as $blend" \
     e2e_poll shows_more_than 50000 "$blend"
 alive_after_30s "$E2E_DIR/mist.log"

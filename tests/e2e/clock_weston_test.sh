@@ -35,8 +35,7 @@ e2e_wait_exit "$CLOCK_PID"
 # 100/255 of the desktop.
 clock_write_lines orbanelcolor.ini 0 0 200 0 50
 clock_start
-IFS=, read -r r g b <<<"$E2E_DESKTOP"
-blend=$((155 + (100 * r + 127) / 255)),$((155 + (100 * g + 127) / 255)),$((155 + (100 * b + 127) / 255))
+blend=$(e2e_over 155 255,255,255 "$E2E_DESKTOP")
 seen=""
 white_blends() {
     local c want

@@ -19,6 +19,7 @@
 #   e2e_screenshot shot.png                 # the whole screen as seen
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
+#   e2e_over 155 255,255,255 0,0,0          # prints "r,g,b" of a colour at 155/255 over another
 #   e2e_spawn env FAKETIME='@2007-06-15 12:00:00 x60' LD_PRELOAD="$(e2e_faketime_lib)" prog
 #                                           # the date set and time sped up, same pid
 #   e2e_wait_shown '^title$'; e2e_wait_no_window '^title$'   # succeed or fail only
@@ -260,6 +261,15 @@ e2e_screenshot() { import -window root "$1"; }
 
 e2e_pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Prints "r,g,b": colour $2 ("r,g,b") at opacity $1 of 255 over colour $3, as
+# a compositor blends it.
+e2e_over() {
+    local -a top=(${2//,/ }) beneath=(${3//,/ })
+    local c out=()
+    for c in 0 1 2; do out+=($(((top[c] * $1 + beneath[c] * (255 - $1) + 127) / 255))); done
+    (IFS=,; echo "${out[*]}")
 }
 
 # Counts the pixels of colour "r,g,b" in the rectangle (x, y, width, height).
