@@ -11,7 +11,7 @@ e2e_spawn xcompmgr
 e2e_poll xdotool search --name '^xcompmgr$' >/dev/null || exit 1
 # Beneath the clock, a black window that logs the buttons pressed on it.
 e2e_spawn sh -c 'exec xev -rv -geometry 700x650+0+0 -event button >"$0"' "$E2E_DIR/xev.log"
-e2e_wait_window '^Event Tester$' >/dev/null || exit 1
+beneath=$(e2e_wait_window '^Event Tester$') || exit 1
 
 # Whether the pixel at ($1, $2) of the screen as composited is within 2 of
 # the grey $3 in every channel; the colour seen is left in `seen`.
@@ -53,7 +53,13 @@ pressed_since() { [ "$(presses)" -gt "$1" ]; }
 before=$(presses)
 e2e_click_at $((x + w - 6)) $((y + 40)) 3
 e2e_check "a right click on white reaches the window beneath" e2e_poll pressed_since "$before"
+# The window manager raises the window clicked; then the clock comes back up.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+e2e_poll active_is "$beneath"
 e2e_activate "$CLOCK_WIN"
+# The face as it is now, long after the clock took its size.
+e2e_screenshot "$E2E_DIR/composited.png"
+read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122)
 before=$(presses)
 e2e_click_at "$dial_x" "$dial_y" 3
