@@ -6,14 +6,29 @@
 #include <QWindow>
 
 #include "platform/window/device_pixels.h"
+#include "platform/window/input_region.h"
+
+namespace {
+
+// Where a mask only takes clicks (a Wayland input region), each of its
+// rectangles is a request of its own; a few hundred go through at once.
+constexpr int kMostClickRects = 256;
+
+}  // namespace
 
 void FrameSender::SetShape(const QRegion& shape) {
     shape_ = shape;
-    window_.setMask(shape_);
+    QRegion mask = shapeTakesClicksOnly_ ? BoundedRegion(shape_, kMostClickRects) : shape_;
+    if (mask == mask_) return;
+    mask_ = std::move(mask);
+    window_.setMask(mask_);
 }
 
-void FrameSender::ChangeShape(const QRect& box, const QRegion& withinBox) {
-    const QRegion shape = shape_.subtracted(box).united(withinBox);
+void FrameSender::ChangeShape(const std::vector<ShapeChange>& changes) {
+    QRegion shape = shape_;
+    for (const ShapeChange& change : changes) {
+        shape = shape.subtracted(change.box).united(change.withinBox);
+    }
     if (shape != shape_) SetShape(shape);
 }
 
@@ -21,7 +36,8 @@ namespace {
 
 class BackingStoreSender : public FrameSender {
   public:
-    explicit BackingStoreSender(QWindow& window) : FrameSender(window), store_(&window) {}
+    BackingStoreSender(QWindow& window, bool shapeTakesClicksOnly)
+        : FrameSender(window, shapeTakesClicksOnly), store_(&window) {}
 
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         if (store_.size() != frame.size()) store_.resize(frame.size());
@@ -58,11 +74,11 @@ class BackingStoreSender : public FrameSender {
 
 }  // namespace
 
-std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window) {
-    return std::make_unique<BackingStoreSender>(window);
+std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window, bool shapeTakesClicksOnly) {
+    return std::make_unique<BackingStoreSender>(window, shapeTakesClicksOnly);
 }
 
-std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window) {
-    if (std::unique_ptr<FrameSender> x11 = MakeX11FrameSender(window)) return x11;
-    return MakeBackingStoreSender(window);
+std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly) {
+    if (auto x11 = MakeX11FrameSender(window, shapeTakesClicksOnly)) return x11;
+    return MakeBackingStoreSender(window, shapeTakesClicksOnly);
 }

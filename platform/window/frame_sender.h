@@ -11,33 +11,44 @@
 
 class QWindow;
 
+// What became of a window's shape within one box.
+struct ShapeChange {
+    QRect box;
+    QRegion withinBox;
+};
+
 // Puts boxes of a window's frame on the screen, and gives the window its
-// shape.
+// shape: what shows and takes clicks, or, for a window whose pixels carry
+// their own alpha, only what takes clicks.
 class FrameSender {
   public:
-    explicit FrameSender(QWindow& window) : window_(window) {}
+    FrameSender(QWindow& window, bool shapeTakesClicksOnly)
+        : window_(window), shapeTakesClicksOnly_(shapeTakesClicksOnly) {}
     virtual ~FrameSender() = default;
     // `boxes` lie within `frame`, which has the window's size.
     virtual void Send(const QImage& frame, const std::vector<QRect>& boxes) = 0;
 
     // The window's shape becomes `shape`; an empty one takes the shape away.
     virtual void SetShape(const QRegion& shape);
-    // Within `box` only, the window's shape becomes `withinBox`.
-    virtual void ChangeShape(const QRect& box, const QRegion& withinBox);
+    // Within each box, the window's shape becomes its `withinBox`: what one
+    // paint changed, told at once.
+    virtual void ChangeShape(const std::vector<ShapeChange>& changes);
 
   protected:
     QWindow& window_;
+    const bool shapeTakesClicksOnly_;
 
   private:
     QRegion shape_;
+    QRegion mask_;
 };
 
 // The cheapest sender for `window`, whose native window exists: on X11 the
 // boxes go straight to the server; elsewhere through a backing store.
-std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window);
+std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly);
 
 // The X11 sender, or null where it cannot be used (not X11, a visual whose
 // pixels are not laid out as the frame's).
-std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window);
+std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window, bool shapeTakesClicksOnly);
 // The sender that works on every platform.
-std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window);
+std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window, bool shapeTakesClicksOnly);

@@ -67,9 +67,11 @@ uint8_t DepthTakingFramePixels(xcb_connection_t* connection, xcb_window_t window
 // reply at all.
 class X11FrameSender : public FrameSender {
   public:
-    X11FrameSender(QWindow& window, xcb_connection_t* connection, uint8_t depth)
-        : FrameSender(window),
+    X11FrameSender(QWindow& window, bool shapeTakesClicksOnly, xcb_connection_t* connection,
+                   uint8_t depth)
+        : FrameSender(window, shapeTakesClicksOnly),
           connection_(connection),
+          shapeKind_(shapeTakesClicksOnly ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING),
           id_(static_cast<xcb_window_t>(window.winId())),
           depth_(depth),
           gc_(xcb_generate_id(connection)) {
@@ -97,20 +99,21 @@ class X11FrameSender : public FrameSender {
     // again: a face's shape has thousands of rectangles.
     void SetShape(const QRegion& shape) override {
         if (shape.isEmpty()) {
-            xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id_, 0, 0,
-                           XCB_NONE);
+            xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, shapeKind_, id_, 0, 0, XCB_NONE);
         } else {
             Combine(XCB_SHAPE_SO_SET, shape);
         }
         xcb_flush(connection_);
     }
-    void ChangeShape(const QRect& box, const QRegion& withinBox) override {
+    void ChangeShape(const std::vector<ShapeChange>& changes) override {
         // What is drawn now is added before what is no longer drawn goes, so
         // that a pixel drawn before and after is never out of the shape, not
         // even for the window manager, which copies the shape to its frame.
-        if (!withinBox.isEmpty()) Combine(XCB_SHAPE_SO_UNION, withinBox);
-        const QRegion gone = QRegion(box).subtracted(withinBox);
-        if (!gone.isEmpty()) Combine(XCB_SHAPE_SO_SUBTRACT, gone);
+        for (const ShapeChange& change : changes) {
+            if (!change.withinBox.isEmpty()) Combine(XCB_SHAPE_SO_UNION, change.withinBox);
+            const QRegion gone = QRegion(change.box).subtracted(change.withinBox);
+            if (!gone.isEmpty()) Combine(XCB_SHAPE_SO_SUBTRACT, gone);
+        }
         xcb_flush(connection_);
     }
 
@@ -125,9 +128,8 @@ class X11FrameSender : public FrameSender {
                                    static_cast<uint16_t>(rect.width()),
                                    static_cast<uint16_t>(rect.height())});
         }
-        xcb_shape_rectangles(connection_, operation, XCB_SHAPE_SK_BOUNDING,
-                             XCB_CLIP_ORDERING_UNSORTED, id_, 0, 0,
-                             static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
+        xcb_shape_rectangles(connection_, operation, shapeKind_, XCB_CLIP_ORDERING_UNSORTED, id_, 0,
+                             0, static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
     }
 
     // On a screen of smaller pixels each frame pixel is sent as a square of
@@ -167,6 +169,7 @@ class X11FrameSender : public FrameSender {
     }
 
     xcb_connection_t* connection_;
+    xcb_shape_kind_t shapeKind_;
     xcb_window_t id_;
     uint8_t depth_;
     xcb_gcontext_t gc_;
@@ -177,12 +180,12 @@ class X11FrameSender : public FrameSender {
 
 }  // namespace
 
-std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window) {
+std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window, bool shapeTakesClicksOnly) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !ScalesByWhole(window)) return nullptr;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const uint8_t depth = DepthTakingFramePixels(connection, id);
     if (depth == 0) return nullptr;
-    return std::make_unique<X11FrameSender>(window, connection, depth);
+    return std::make_unique<X11FrameSender>(window, shapeTakesClicksOnly, connection, depth);
 }

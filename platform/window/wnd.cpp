@@ -47,9 +47,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     window->SetOuterSize(QSize(nWidth, nHeight));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
+    state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
+    if (state_->layered) window->PrepareLayered();
     window->create();
     state_->window = window;
-    state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
 
     CREATESTRUCT create;
     create.lpCreateParams = lpParam;
@@ -144,14 +145,9 @@ BOOL CWnd::SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags
     if (!window || !state_->layered) return FALSE;
     std::optional<QRgb> key;
     if (dwFlags & LWA_COLORKEY) key = qRgb(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey));
-    window->SetColorKey(key);
-    if (dwFlags & LWA_ALPHA) {
-        // Qt writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
-        // window starts opaque; passing through another value makes an opaque
-        // window carry the property too, as every layered window does.
-        if (bAlpha == 255) window->setOpacity(0.5);
-        window->setOpacity(bAlpha / 255.0);
-    }
+    std::optional<uint8_t> alpha;
+    if (dwFlags & LWA_ALPHA) alpha = bAlpha;
+    window->SetLayered(key, alpha);
     return TRUE;
 }
 

@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 
 #include "platform/gdi/color_key_region.h"
+#include "platform/window/alpha_pixels.h"
+#include "platform/window/desktop_alpha.h"
 #include "platform/window/wnd_widget.h"
 
 namespace {
@@ -44,7 +46,7 @@ void WndWindow::ShowChanges(const ChangedBoxes& changes) {
         screenLost_ = true;
         return;
     }
-    Sender().Send(frame_, boxes);
+    Sender().Send(Shown(boxes), boxes);
     screenLost_ = false;
 }
 
@@ -57,6 +59,36 @@ void WndWindow::Invalidate() {
 
 void WndWindow::PaintIfInvalid() {
     if (invalid_) Paint();
+}
+
+void WndWindow::PrepareLayered() {
+    if (!DesktopBlendsWindowAlpha()) return;
+    alphaInPixels_ = true;
+    QSurfaceFormat withAlpha = format();
+    withAlpha.setAlphaBufferSize(8);
+    setFormat(withAlpha);
+}
+
+void WndWindow::SetLayered(std::optional<QRgb> key, std::optional<uint8_t> alpha) {
+    SetColorKey(key);
+    if (alphaInPixels_) {
+        if (alpha) alpha_ = *alpha;
+        // Every pixel sent carries the key and the alpha.
+        screenLost_ = true;
+        Invalidate();
+    } else if (alpha) {
+        // Qt writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
+        // window starts opaque; passing through another value makes an opaque
+        // window carry the property too, as every layered window does.
+        if (*alpha == 255) setOpacity(0.5);
+        setOpacity(*alpha / 255.0);
+    }
+}
+
+const QImage& WndWindow::Shown(const std::vector<QRect>& boxes) {
+    if (!alphaInPixels_) return frame_;
+    for (const QRect& box : boxes) PutAlphaPixels(frame_, box, colorKey_, alpha_, shown_);
+    return shown_;
 }
 
 void WndWindow::SetColorKey(std::optional<QRgb> key) {
@@ -77,22 +109,26 @@ void WndWindow::Paint() {
 }
 
 FrameSender& WndWindow::Sender() {
-    if (!sender_) sender_ = MakeFrameSender(*this);
+    if (!sender_) sender_ = MakeFrameSender(*this, alphaInPixels_);
     return *sender_;
 }
 
-// The key colour is see-through and lets clicks through, with or without a
-// compositor, because it is no longer part of the window. Only the changed
-// boxes are looked at again.
+// Without alpha in the pixels, the key colour is see-through because it is
+// no longer part of the window; with it, the shape only lets clicks through
+// where the pixels are see-through. Only the changed boxes are looked at
+// again.
 void WndWindow::FollowShape(const std::vector<QRect>& boxes) {
     if (reshapeAll_ || !shaped_) {
         Sender().SetShape(RegionWithoutColor(frame_, *colorKey_));
         shaped_ = true;
         return;
     }
+    std::vector<ShapeChange> changes;
+    changes.reserve(boxes.size());
     for (const QRect& box : boxes) {
-        Sender().ChangeShape(box, RegionWithoutColor(frame_, *colorKey_, box));
+        changes.push_back({box, RegionWithoutColor(frame_, *colorKey_, box)});
     }
+    Sender().ChangeShape(changes);
 }
 
 void WndWindow::TakeOuterSize() {

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,9 +36,13 @@ class WndWindow : public QWindow {
     // Paints now if anything needs painting.
     void PaintIfInvalid();
 
-    // Pixels of `key` become see-through and let clicks through; none for
-    // nullopt.
-    void SetColorKey(std::optional<QRgb> key);
+    // Called before the native window exists, for a window whose colour
+    // key and opacity are set: where the desktop blends each window's own
+    // alpha, they travel in its pixels, which needs a visual with alpha.
+    void PrepareLayered();
+    // Pixels of `key` become see-through and let clicks through (none for
+    // nullopt); the window shows at `alpha` of 255, when given.
+    void SetLayered(std::optional<QRgb> key, std::optional<uint8_t> alpha);
 
     // The outer size to take, the frame included, once the window manager
     // has framed the window.
@@ -61,7 +66,10 @@ class WndWindow : public QWindow {
     void ShowAll();
     void TakeOuterSize();
     FrameSender& Sender();
+    void SetColorKey(std::optional<QRgb> key);
     void FollowShape(const std::vector<QRect>& boxes);
+    // The pixels that go to the screen for `boxes` of the frame.
+    const QImage& Shown(const std::vector<QRect>& boxes);
 
     CWnd& wnd_;
     QImage frame_;
@@ -72,6 +80,11 @@ class WndWindow : public QWindow {
     // The screen does not hold the frame: the next paint sends it whole.
     bool screenLost_ = true;
     std::optional<QRgb> colorKey_;
+    // The key and the opacity are in the pixels sent, `shown_`, rather than
+    // in a shape and a window property.
+    bool alphaInPixels_ = false;
+    uint8_t alpha_ = 255;
+    QImage shown_;
     bool reshapeAll_ = false;
     bool shaped_ = false;
     QSize pendingOuterSize_;

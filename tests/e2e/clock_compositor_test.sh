@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# With a compositor the opacity shows: in mist mode the whole window, white
-# included, lets the window beneath through; in skeleton mode white is gone
-# and the drawn pixels are translucent.
+# With a compositor the opacity shows, once: in mist mode the whole window,
+# white included, lets the window beneath through; in skeleton mode white is
+# gone, clicks on it reach the window beneath, and the drawn pixels are
+# translucent.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
 e2e_spawn xcompmgr
-# Beneath the clock, a black window.
-e2e_spawn sh -c 'exec xev -rv -geometry 700x650+0+0 >/dev/null'
-e2e_wait_window '^Event Tester$' >/dev/null || exit 1
+# The clock looks for a compositor when it starts.
+e2e_poll xdotool search --name '^xcompmgr$' >/dev/null || exit 1
+# Beneath the clock, a black window that logs the buttons pressed on it.
+e2e_spawn sh -c 'exec xev -rv -geometry 700x650+0+0 -event button >"$0"' "$E2E_DIR/xev.log"
+beneath=$(e2e_wait_window '^Event Tester$') || exit 1
 
 # Whether the pixel at ($1, $2) of the screen as composited is within 2 of
 # the grey $3 in every channel; the colour seen is left in `seen`.
@@ -27,6 +30,8 @@ clock_start
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 e2e_poll shows_grey $((x + w - 6)) $((y + 40)) 155
 e2e_check "mist mode: white over black shows at 155 of 255 (saw $seen)" test -n "$seen" -a "${seen%%,*}" -ge 153 -a "${seen%%,*}" -le 157
+e2e_check "the opacity is in the pixels alone, not also a window property" \
+    test -z "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)"
 kill "$CLOCK_PID"
 e2e_wait_exit "$CLOCK_PID"
 
@@ -42,4 +47,22 @@ dial_shows() {
 }
 e2e_check "skeleton mode: the dial shows translucent" e2e_poll dial_shows
 e2e_check "and white is see-through" shows_grey $((x + w - 6)) $((y + 40)) 0
+
+presses() { grep -c '^ButtonPress' "$E2E_DIR/xev.log"; }
+pressed_since() { [ "$(presses)" -gt "$1" ]; }
+before=$(presses)
+e2e_click_at $((x + w - 6)) $((y + 40)) 3
+e2e_check "a right click on white reaches the window beneath" e2e_poll pressed_since "$before"
+# The window manager raises the window clicked; then the clock comes back up.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+e2e_poll active_is "$beneath"
+e2e_activate "$CLOCK_WIN"
+# The face as it is now, long after the clock took its size.
+e2e_screenshot "$E2E_DIR/composited.png"
+read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
+read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122)
+before=$(presses)
+e2e_click_at "$dial_x" "$dial_y" 3
+e2e_check "a right click on the dial starts the clock's command" e2e_wait_shown '^確認$'
+e2e_check "and does not reach the window beneath" test "$(presses)" -eq "$before"
 e2e_done

@@ -5,6 +5,10 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start_display                       # Xvfb 1024x768 (or E2E_SCREEN, e.g. 1600x1200x24)
 #                                           # + openbox; exports DISPLAY
+#   e2e_start_weston 3060a0                 # or: a headless Wayland compositor, 1024x768 on a
+#                                           # desktop of that colour (E2E_DESKTOP: "r,g,b"),
+#                                           # with XWayland; exports WAYLAND_DISPLAY, DISPLAY
+#   e2e_weston_screenshot shot.png          # the whole output as the compositor shows it
 #   cd "$E2E_DIR"                           # a fresh folder for the test's files
 #   e2e_spawn prog args...                  # runs in the background; pid in E2E_LAST_PID
 #   win=$(e2e_wait_window '^title$')        # polls (10 s) for a visible window by name
@@ -15,6 +19,7 @@
 #   e2e_screenshot shot.png                 # the whole screen as seen
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
+#   e2e_over 155 255,255,255 0,0,0          # prints "r,g,b" of a colour at 155/255 over another
 #   e2e_spawn env FAKETIME='@2007-06-15 12:00:00 x60' LD_PRELOAD="$(e2e_faketime_lib)" prog
 #                                           # the date set and time sped up, same pid
 #   e2e_wait_shown '^title$'; e2e_wait_no_window '^title$'   # succeed or fail only
@@ -94,6 +99,48 @@ e2e_start_display() {
         cat "$E2E_DIR/.openbox.log" >&2
         exit 1
     fi
+}
+
+# Weston, headless, drawing with the CPU so that screenshots can be taken
+# (its --debug lets weston-screenshooter ask), with XWayland, on a desktop of
+# one colour ($1, hex RGB) and no panel.
+e2e_start_weston() {
+    local tool
+    for tool in weston weston-screenshooter Xwayland; do
+        command -v "$tool" >/dev/null || { e2e_log "$tool is missing"; exit 1; }
+    done
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' \
+        "$1" >"$E2E_DIR/.weston.ini"
+    export WAYLAND_DISPLAY=orbanel-e2e-$$
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --xwayland --debug \
+        --config="$E2E_DIR/.weston.ini" --socket="$WAYLAND_DISPLAY" >"$E2E_DIR/.weston.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    # XWayland's display number is weston's choice, told in its log.
+    weston_x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/.weston.log"; }
+    weston_x_ready() { [ -n "$(weston_x_display)" ]; }
+    if ! e2e_poll weston_x_ready; then
+        e2e_log "weston did not start"
+        cat "$E2E_DIR/.weston.log" >&2
+        exit 1
+    fi
+    export DISPLAY
+    DISPLAY=$(weston_x_display)
+    # The desktop is drawn once the shell's client is up.
+    E2E_DESKTOP=$(printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}")
+    desktop_drawn() {
+        e2e_weston_screenshot "$E2E_DIR/.desktop.png" &&
+            [ "$(e2e_pixel "$E2E_DIR/.desktop.png" 1000 700)" = "$E2E_DESKTOP" ]
+    }
+    if ! e2e_poll desktop_drawn; then
+        e2e_log "weston's desktop is not drawn"
+        exit 1
+    fi
+}
+
+e2e_weston_screenshot() {
+    local shots="$E2E_DIR/.shots"
+    rm -rf "$shots" && mkdir -p "$shots"
+    (cd "$shots" && timeout 10 weston-screenshooter) && mv "$shots"/*.png "$1"
 }
 
 # Runs the test script again, with its arguments, under a session bus of its
@@ -214,6 +261,15 @@ e2e_screenshot() { import -window root "$1"; }
 
 e2e_pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Prints "r,g,b": colour $2 ("r,g,b") at opacity $1 of 255 over colour $3, as
+# a compositor blends it.
+e2e_over() {
+    local -a top=(${2//,/ }) beneath=(${3//,/ })
+    local c out=()
+    for c in 0 1 2; do out+=($(((top[c] * $1 + beneath[c] * (255 - $1) + 127) / 255))); done
+    (IFS=,; echo "${out[*]}")
 }
 
 # Counts the pixels of colour "r,g,b" in the rectangle (x, y, width, height).

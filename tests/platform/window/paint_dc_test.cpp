@@ -30,7 +30,7 @@ struct Screen {
 class ScreenSender : public FrameSender {
   public:
     ScreenSender(QWindow& window, std::shared_ptr<Screen> screen)
-        : FrameSender(window), screen_(std::move(screen)) {}
+        : FrameSender(window, false), screen_(std::move(screen)) {}
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         if (screen_->pixels.size() != frame.size()) {
             screen_->pixels = QImage(frame.size(), QImage::Format_RGB32);
