@@ -262,13 +262,15 @@ void NoteChangedPixels(ChangedBoxes& changes, const QImage& target, const QRect&
         const auto* next =
             reinterpret_cast<const QRgb*>(source.constScanLine(y + offset.y())) + offset.x();
         int left = area.left(), right = area.right();
-        while (left <= right && now[left] == next[left]) ++left;
-        while (right > left && now[right] == next[right]) --right;
-        if (left > right) {
+        // Most rows are as they were: compared whole first, many pixels at a time.
+        if (std::memcmp(now + left, next + left,
+                        sizeof(QRgb) * static_cast<size_t>(area.width())) == 0) {
             changes.Add(run);
             run = QRect();
             continue;
         }
+        while (now[left] == next[left]) ++left;
+        while (now[right] == next[right]) --right;
         const QRect row(left, y, right - left + 1, 1);
         run = run.isEmpty() ? row : run.united(row);
     }

@@ -39,6 +39,7 @@ struct GdiObject {
     // Fonts made alike have the same key.
     std::optional<QFont> font;
     std::optional<QFontMetrics> metrics;
+    std::optional<int> maxWidth;  // asked of the font engine on every call
     std::string fontKey;
 
     // Bitmap
@@ -107,6 +108,8 @@ GdiObject* StockObject(int index);
 GdiObject* DefaultBitmap();
 QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
+// The widest glyph's advance.
+int MaxGlyphWidth(GdiObject* font);
 // What the pictures of texts take, for tests that nothing clipped costs
 // memory.
 size_t TextInkBytes();

@@ -121,6 +121,11 @@ const QFontMetrics& FontMetrics(GdiObject* font) {
     return *font->metrics;
 }
 
+int MaxGlyphWidth(GdiObject* font) {
+    if (!font->maxWidth) font->maxWidth = FontMetrics(font).maxWidth();
+    return *font->maxWidth;
+}
+
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 3;

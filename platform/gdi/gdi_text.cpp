@@ -48,10 +48,11 @@ constexpr size_t kShortText = 256;
 // nothing can show.
 std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
     if (room <= kTextMargin.x()) return {};
-    const int reach = room - 4 * kTextMargin.x() + 2 * FontMetrics(font).maxWidth();
+    const int maxWidth = MaxGlyphWidth(font);
+    const int reach = room - 4 * kTextMargin.x() + 2 * maxWidth;
     // No byte of a text makes more than one glyph; a short text's width is
     // known.
-    if (text.size() <= static_cast<size_t>(reach / std::max(FontMetrics(font).maxWidth(), 1))) {
+    if (text.size() <= static_cast<size_t>(reach / std::max(maxWidth, 1))) {
         return text;
     }
     if (text.size() <= kShortText && CachedExtent(font, text).cx < reach) return text;
