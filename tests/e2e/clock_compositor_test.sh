@@ -57,9 +57,18 @@ e2e_check "a right click on white reaches the window beneath" e2e_poll pressed_s
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 e2e_poll active_is "$beneath"
 e2e_activate "$CLOCK_WIN"
-# The face as it is now, long after the clock took its size.
-e2e_screenshot "$E2E_DIR/composited.png"
+# The face as it is now, once the clock shows above the window beneath again
+# and its size holds for a second: the window manager may frame it anew when
+# it is activated, and the face moves with the frame.
+size_holds() {
+    local before
+    before=$(e2e_geometry "$CLOCK_WIN")
+    sleep 1
+    [ "$(e2e_geometry "$CLOCK_WIN")" = "$before" ]
+}
+e2e_poll size_holds
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
+e2e_poll dial_shows
 read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122)
 before=$(presses)
 e2e_click_at "$dial_x" "$dial_y" 3
