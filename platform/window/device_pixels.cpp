@@ -17,7 +17,7 @@ int WholeScaleOf(const QWindow& window) {
 }
 
 QImage ScaledBox(const QImage& frame, const QRect& box, int factor) {
-    QImage scaled(box.size() * factor, QImage::Format_RGB32);
+    QImage scaled(box.size() * factor, frame.format());
     for (int y = 0; y < box.height(); ++y) {
         const auto* source = reinterpret_cast<const uint32_t*>(frame.constScanLine(box.y() + y));
         auto* first = reinterpret_cast<uint32_t*>(scaled.scanLine(y * factor));

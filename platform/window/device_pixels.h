@@ -14,8 +14,8 @@ bool ScalesByWhole(const QWindow& window);
 // `window`: its screen's scale, or the nearest whole one to a fraction.
 int WholeScaleOf(const QWindow& window);
 
-// `box` of `frame` with each pixel a `factor` × `factor` square: the box as
-// the screen shows it.
+// `box` of `frame` (32 bits a pixel) with each pixel a `factor` × `factor`
+// square, in the frame's format: the box as the screen shows it.
 QImage ScaledBox(const QImage& frame, const QRect& box, int factor);
 
 // `rect` of the frame in screen pixels.

@@ -6,17 +6,23 @@
 
 namespace {
 
-// A frame whose every pixel has a colour of its own.
-QImage NumberedFrame(int width, int height) {
-    QImage frame(width, height, QImage::Format_RGB32);
+// A frame whose every pixel has a colour, and where it has alpha an
+// opacity, of its own.
+QImage NumberedFrame(int width, int height, QImage::Format format) {
+    QImage frame(width, height, format);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) frame.setPixel(x, y, qRgb(x * 20, y * 20, 100));
+        for (int x = 0; x < width; ++x) {
+            frame.setPixel(x, y, qPremultiply(qRgba(x * 20, y * 20, 100, 40 + x * 30)));
+        }
     }
     return frame;
 }
 
-TEST(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
-    const QImage frame = NumberedFrame(7, 5);
+// The frame of a window with alpha in its pixels keeps it when scaled.
+class DevicePixelsTest : public testing::TestWithParam<QImage::Format> {};
+
+TEST_P(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
+    const QImage frame = NumberedFrame(7, 5, GetParam());
     struct Case {
         QRect box;
         int factor;
@@ -29,6 +35,7 @@ TEST(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
                      << c.box.height() << " factor " << c.factor);
         const QImage scaled = ScaledBox(frame, c.box, c.factor);
         ASSERT_EQ(scaled.size(), c.box.size() * c.factor);
+        ASSERT_EQ(scaled.format(), frame.format());
         for (int y = 0; y < scaled.height(); ++y) {
             for (int x = 0; x < scaled.width(); ++x) {
                 ASSERT_EQ(scaled.pixel(x, y),
@@ -39,7 +46,11 @@ TEST(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
     }
 }
 
-TEST(DevicePixelsTest, ARectCoversTheSquaresOfItsPixels) {
+INSTANTIATE_TEST_SUITE_P(Frames, DevicePixelsTest,
+                         testing::Values(QImage::Format_RGB32,
+                                         QImage::Format_ARGB32_Premultiplied));
+
+TEST(DevicePixelsRectTest, ARectCoversTheSquaresOfItsPixels) {
     EXPECT_EQ(ScaledRect(QRect(3, 4, 5, 6), 1), QRect(3, 4, 5, 6));
     EXPECT_EQ(ScaledRect(QRect(3, 4, 5, 6), 2), QRect(6, 8, 10, 12));
     EXPECT_EQ(ScaledRect(QRect(0, 1, 1, 1), 3), QRect(0, 3, 3, 3));
