@@ -110,7 +110,18 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
     QObject* object = state_->Object();
     if (!object) return 0;
     QPointer<WndTimer>& timer = state_->timers[nIDEvent];
-    if (!timer) timer = new WndTimer(object, [this, nIDEvent] { OnTimer(nIDEvent); });
+    if (!timer) {
+        timer = new WndTimer(object, [this, nIDEvent] {
+            // As WM_PAINT follows WM_TIMER when nothing else waits: what the
+            // handler invalidated is painted at once, without another
+            // wake-up of the event loop.
+            if (WndWindow* window = state_->window) {
+                window->PaintAfter([this, nIDEvent] { OnTimer(nIDEvent); });
+            } else {
+                OnTimer(nIDEvent);
+            }
+        });
+    }
     timer->Start(nElapse);
     return nIDEvent;
 }

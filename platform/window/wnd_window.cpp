@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include "platform/gdi/color_key_region.h"
@@ -52,13 +53,25 @@ void WndWindow::ShowChanges(const ChangedBoxes& changes) {
 
 void WndWindow::Invalidate() {
     invalid_ = true;
-    if (paintPosted_) return;
+    if (paintPosted_ || paintsAfterHandler_) return;
     paintPosted_ = true;
     QCoreApplication::postEvent(this, new QEvent(kPaintEvent));
 }
 
 void WndWindow::PaintIfInvalid() {
     if (invalid_) Paint();
+}
+
+void WndWindow::PaintAfter(const std::function<void()>& handler) {
+    const QPointer<WndWindow> alive = this;
+    // A handler may run a modal loop, whose own ticks paint after them.
+    const bool nested = paintsAfterHandler_;
+    paintsAfterHandler_ = true;
+    handler();
+    if (!alive) return;
+    paintsAfterHandler_ = nested;
+    // A window that cannot be seen paints when it is exposed again.
+    if (isExposed()) PaintIfInvalid();
 }
 
 void WndWindow::PrepareLayered() {

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ class WndWindow : public QWindow {
     void Invalidate();
     // Paints now if anything needs painting.
     void PaintIfInvalid();
+    // Runs `handler`; what it invalidates is painted when it returns rather
+    // than from the event loop. The window may be gone by then.
+    void PaintAfter(const std::function<void()>& handler);
 
     // Called before the native window exists, for a window whose colour
     // key and opacity are set: where the desktop blends each window's own
@@ -74,9 +78,11 @@ class WndWindow : public QWindow {
     CWnd& wnd_;
     QImage frame_;
     std::unique_ptr<FrameSender> sender_;
-    // A paint is due; a paint event is on its way.
+    // A paint is due; a paint event is on its way; a handler runs after
+    // which the window paints anyway.
     bool invalid_ = true;
     bool paintPosted_ = false;
+    bool paintsAfterHandler_ = false;
     // The screen does not hold the frame: the next paint sends it whole.
     bool screenLost_ = true;
     std::optional<QRgb> colorKey_;
