@@ -239,6 +239,59 @@ TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
     });
 }
 
+// Counts the events of the layer's own kinds that reach an object: the
+// requests to paint that go through the event loop.
+class OwnEventCounter : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() >= QEvent::User) ++count;
+        return false;
+    }
+};
+
+// Repainted by its timer, as the clock is.
+class TickingWnd : public BlittingWnd {
+  public:
+    int ticks = 0;
+
+  protected:
+    void OnTimer(UINT_PTR /*nIDEvent*/) override {
+        ++ticks;
+        InvalidateRect(nullptr, TRUE);
+    }
+};
+
+TEST(PaintDcTest, WhatATimerHandlerInvalidatesIsPaintedAsItReturnsWithoutAnotherWakeUp) {
+    TickingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr);
+        wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
+        ShowOnTestScreen(wnd);
+        OwnEventCounter requests;
+        WindowOf(wnd.GetSafeHwnd())->installEventFilter(&requests);
+        // Anywhere else the paint comes from the event loop...
+        wnd.InvalidateRect(nullptr, TRUE);
+        QApplication::processEvents();
+        EXPECT_EQ(requests.count, 1);
+
+        // ...but after a tick it comes at once.
+        const int paintsBefore = wnd.paints;
+        wnd.SetTimer(1, 20);
+        const QDeadlineTimer deadline(5000);
+        while (wnd.ticks < 3 && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_GE(wnd.ticks, 3);
+        EXPECT_EQ(wnd.paints - paintsBefore, wnd.ticks) << "each tick paints once";
+        EXPECT_EQ(requests.count, 1);
+        wnd.DestroyWindow();
+        return FALSE;
+    });
+}
+
 TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
     BlittingWnd wnd;
     RunTestApp([&](CWinApp&) {
