@@ -1,5 +1,7 @@
 #include "clock/face/face_layers.h"
 
+#include <algorithm>
+
 #include "clock/face/day_numerals.h"
 #include "clock/face/dial.h"
 #include "clock/face/hands.h"
@@ -17,15 +19,32 @@ COLORREF KeyColor(COLORREF dialColor) {
     return dialColor == key ? RGB(3, 2, 1) : key;
 }
 
-void CopyBox(CDC& to, CDC& from, const CRect& box) {
-    to.StretchBlt(box.left, box.top, box.Width(), box.Height(), &from, box.left, box.top,
+// Copies `box` of `from`, whose row 0 is row `fromTop` of the client.
+void CopyBox(CDC& to, CDC& from, const CRect& box, int fromTop = 0) {
+    if (box.Width() <= 0 || box.Height() <= 0) return;
+    to.StretchBlt(box.left, box.top, box.Width(), box.Height(), &from, box.left, box.top - fromTop,
                   box.Width(), box.Height(), SRCCOPY);
+}
+
+// The rows of a time text at `time`, `height` high, with room for its shadow
+// and for glyphs that reach out of their cells.
+CRect TimeRows(const CRect& clientRect, CPoint time, int height) {
+    return {clientRect.left, std::max(clientRect.top, time.y - height), clientRect.right,
+            std::min(clientRect.bottom, time.y + 2 * height + 1)};
+}
+
+// The part of `box` within the rows of `rows`, or above (`sign` < 0) or
+// below (`sign` > 0) them.
+CRect RowPart(const CRect& box, const CRect& rows, int sign) {
+    if (sign < 0) return {box.left, box.top, box.right, std::min(box.bottom, rows.top)};
+    if (sign > 0) return {box.left, std::max(box.top, rows.bottom), box.right, box.bottom};
+    return {box.left, std::max(box.top, rows.top), box.right, std::min(box.bottom, rows.bottom)};
 }
 
 }  // namespace
 
-void FaceLayers::Layer::Create(CDC& windowDC, const FaceLayout& layout) {
-    bitmap.CreateCompatibleBitmap(&windowDC, layout.clientWidth, layout.clientHeight);
+void FaceLayers::Layer::Create(CDC& windowDC, int width, int height) {
+    bitmap.CreateCompatibleBitmap(&windowDC, width, height);
     dc = std::make_unique<CMemoryDC>(bitmap);
     dc->SetBkMode(TRANSPARENT);
 }
@@ -37,14 +56,20 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
     layout_ = plan.layout;
 
-    under_.Create(windowDC, layout_);
-    CDC& under = *under_.dc;
+    // Each layer is drawn whole in a picture that later holds something
+    // else: the one under the time in the still face, which then gets the
+    // one over it, drawn in the frame.
+    still_.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    CDC& under = *still_.dc;
     under.FillSolidRect(clientRect, RGB(255, 255, 255));
     const DigitalTexts digital = PlaceDigitalTexts(under, clientRect, snapshot);
     DrawPanelUnderTime(under, clientRect, plan.lines, digital.date, dialColor_);
+    timeRows_ = TimeRows(clientRect, digital.time.position,
+                         under.GetTextExtentPoint32A(digital.time.text).cy);
+    KeepTimeRows(windowDC, under, under_);
 
-    over_.Create(windowDC, layout_);
-    CDC& over = *over_.dc;
+    frame_.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    CDC& over = *frame_.dc;
     over.FillSolidRect(clientRect, key_);
     DrawShadowedText(over, digital.weekday, dialColor_);
     CFont numeralFont;
@@ -55,24 +80,30 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     DrawHand(over, pens_.Pen(PenRole::YellowHand), layout_, plan.hands.yellow);
     DrawHand(over, pens_.Pen(PenRole::GreenHand), layout_, plan.hands.green);
     over.SelectStockObject(BLACK_PEN);
+    KeepTimeRows(windowDC, over, over_);
 
-    still_.Create(windowDC, layout_);
-    CopyBox(*still_.dc, under, clientRect);
-    still_.dc->TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
-                              layout_.clientWidth, layout_.clientHeight, key_);
+    under.TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
+                         layout_.clientWidth, layout_.clientHeight, key_);
+}
 
-    frame_.Create(windowDC, layout_);
+void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
+    rows.Create(windowDC, timeRows_.Width(), timeRows_.Height());
+    CopyBox(*rows.dc, whole, {0, 0, timeRows_.Width(), timeRows_.Height()}, -timeRows_.top);
 }
 
 FaceLayers::~FaceLayers() = default;
 
 void FaceLayers::CopyUnder(const CRect& box) {
-    CopyBox(Frame(), *under_.dc, box);
+    CopyBox(Frame(), *under_.dc, RowPart(box, timeRows_, 0), timeRows_.top);
+    CopyStill(RowPart(box, timeRows_, -1));
+    CopyStill(RowPart(box, timeRows_, 1));
 }
 
 void FaceLayers::CopyOver(const CRect& box) {
-    Frame().TransparentBlt(box.left, box.top, box.Width(), box.Height(), over_.dc.get(), box.left,
-                           box.top, box.Width(), box.Height(), key_);
+    const CRect rows = RowPart(box, timeRows_, 0);
+    if (rows.Width() <= 0 || rows.Height() <= 0) return;
+    Frame().TransparentBlt(rows.left, rows.top, rows.Width(), rows.Height(), over_.dc.get(),
+                           rows.left, rows.top - timeRows_.top, rows.Width(), rows.Height(), key_);
 }
 
 void FaceLayers::CopyStill(const CRect& box) {

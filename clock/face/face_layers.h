@@ -16,7 +16,8 @@
 // over it (weekday, day numerals, dial, item marks, yellow and green hands),
 // whose untouched pixels hold a key colour that no part of it uses; the two
 // together; and the frame: the face as the window shows it, put together from
-// them.
+// them. The layers under and over the time are kept only for the rows where
+// its words can lie; elsewhere the two together are all there is.
 class FaceLayers {
   public:
     // Texts are measured on `windowDC` in its default font, as in the pass.
@@ -31,10 +32,11 @@ class FaceLayers {
     // background; anything drawn on it with a pen of the table puts the
     // stock black pen back.
     CDC& Frame() { return *frame_.dc; }
-    // Copies the box of the layer under the time of day onto the frame.
+    // Copies the box of the layer under the time of day onto the frame (the
+    // two together outside the rows of the time).
     void CopyUnder(const CRect& box);
     // Copies what the layer over the time of day has in the box onto the
-    // frame.
+    // frame (nothing outside the rows of the time, where CopyUnder put it).
     void CopyOver(const CRect& box);
     // Copies the box of both layers together onto the frame: the face
     // without the time of day and the time hands, what the frame shows
@@ -46,17 +48,21 @@ class FaceLayers {
     CPen& DialPen() { return pens_.Pen(PenRole::Dial); }
 
   private:
-    // A bitmap of the client size with a DC on it; the DC goes first.
+    // A bitmap with a DC on it; the DC goes first.
     struct Layer {
         CBitmap bitmap;
         std::unique_ptr<CMemoryDC> dc;
 
-        void Create(CDC& windowDC, const FaceLayout& layout);
+        void Create(CDC& windowDC, int width, int height);
     };
+    // Keeps of a whole layer only the rows of the time.
+    void KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows);
 
     COLORREF dialColor_;
     COLORREF key_;
     PenTable pens_;
     FaceLayout layout_;
-    Layer under_, over_, still_, frame_;
+    CRect timeRows_;      // the rows of the client where the time's words can lie
+    Layer under_, over_;  // those rows of each layer
+    Layer still_, frame_;
 };
