@@ -19,9 +19,9 @@ COLORREF KeyColor(COLORREF dialColor) {
     return dialColor == key ? RGB(3, 2, 1) : key;
 }
 
-// Copies `box` of `from`, whose row 0 is row `fromTop` of the client.
+// Copies `box` of `from`, whose row 0 is row `fromTop` of the client; an
+// empty box copies nothing.
 void CopyBox(CDC& to, CDC& from, const CRect& box, int fromTop = 0) {
-    if (box.Width() <= 0 || box.Height() <= 0) return;
     to.StretchBlt(box.left, box.top, box.Width(), box.Height(), &from, box.left, box.top - fromTop,
                   box.Width(), box.Height(), SRCCOPY);
 }
@@ -33,12 +33,9 @@ CRect TimeRows(const CRect& clientRect, CPoint time, int height) {
             std::min(clientRect.bottom, time.y + 2 * height + 1)};
 }
 
-// The part of `box` within the rows of `rows`, or above (`sign` < 0) or
-// below (`sign` > 0) them.
-CRect RowPart(const CRect& box, const CRect& rows, int sign) {
-    if (sign < 0) return {box.left, box.top, box.right, std::min(box.bottom, rows.top)};
-    if (sign > 0) return {box.left, std::max(box.top, rows.bottom), box.right, box.bottom};
-    return {box.left, std::max(box.top, rows.top), box.right, std::min(box.bottom, rows.bottom)};
+// The part of `box` from row `top` to row `bottom`, empty when none.
+CRect RowsOf(const CRect& box, int top, int bottom) {
+    return {box.left, std::max(box.top, top), box.right, std::min(box.bottom, bottom)};
 }
 
 }  // namespace
@@ -94,14 +91,13 @@ void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
 FaceLayers::~FaceLayers() = default;
 
 void FaceLayers::CopyUnder(const CRect& box) {
-    CopyBox(Frame(), *under_.dc, RowPart(box, timeRows_, 0), timeRows_.top);
-    CopyStill(RowPart(box, timeRows_, -1));
-    CopyStill(RowPart(box, timeRows_, 1));
+    CopyBox(Frame(), *under_.dc, RowsOf(box, timeRows_.top, timeRows_.bottom), timeRows_.top);
+    CopyStill(RowsOf(box, box.top, timeRows_.top));
+    CopyStill(RowsOf(box, timeRows_.bottom, box.bottom));
 }
 
 void FaceLayers::CopyOver(const CRect& box) {
-    const CRect rows = RowPart(box, timeRows_, 0);
-    if (rows.Width() <= 0 || rows.Height() <= 0) return;
+    const CRect rows = RowsOf(box, timeRows_.top, timeRows_.bottom);
     Frame().TransparentBlt(rows.left, rows.top, rows.Width(), rows.Height(), over_.dc.get(),
                            rows.left, rows.top - timeRows_.top, rows.Width(), rows.Height(), key_);
 }
