@@ -192,9 +192,13 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
         boxes.push_back(clientRect);
     }
 
-    // What moved is drawn where it was and where it is now; what did not move
-    // but shares one of those boxes is drawn again too, so that each box is
-    // put together whole, in the paint pass's order.
+    // What moved is drawn where it was and where it is now; a word that did
+    // not move but shares one of those boxes is drawn again too, so that each
+    // box is put together whole, in the paint pass's order. The time hands are
+    // drawn again whole every second, after everything else: they lie over
+    // every other part in one opaque colour, so where nothing was copied they
+    // put back the pixels that are already there, and their boxes need not be
+    // copied because they cross a moving hand at the centre.
     std::vector<Sprite> next = PlaceSprites(snapshot);
     const bool sameSprites = next.size() == sprites_.size();
     if (!sameSprites) {
@@ -214,7 +218,7 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     for (bool added = true; added;) {
         added = false;
         for (size_t i = 0; i < next.size(); ++i) {
-            if (chosen[i]) continue;
+            if (chosen[i] || !next[i].IsWord()) continue;
             const std::vector<CRect>& own = next[i].boxes;
             const bool shares = std::any_of(own.begin(), own.end(), [&](const CRect& box) {
                 return std::any_of(boxes.begin(), boxes.end(),
@@ -231,7 +235,11 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     copied_ = DistinctBoxes(boxes);
     std::vector<const Sprite*> words, hands;
     for (size_t i = 0; i < sprites_.size(); ++i) {
-        if (chosen[i]) (sprites_[i].IsWord() ? words : hands).push_back(&sprites_[i]);
+        if (!sprites_[i].IsWord()) {
+            hands.push_back(&sprites_[i]);
+        } else if (chosen[i]) {
+            words.push_back(&sprites_[i]);
+        }
     }
     // Where a word is drawn the box is built up in order, under the word and
     // over it; anywhere else the still face is all there is under the hands.
