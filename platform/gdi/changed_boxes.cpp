@@ -1,6 +1,7 @@
 #include "platform/gdi/changed_boxes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,33 +15,75 @@ bool JoinCheaply(const QRect& a, const QRect& b) {
     return Area(a.united(b)) <= Area(a) + Area(b);
 }
 
-}  // namespace
-
-void ChangedBoxes::Add(const QRect& box) {
-    if (box.isEmpty() || all_) return;
+// Adds a changed box to `boxes`: one inside a box there costs nothing, and
+// two that a single box covers as cheaply become one.
+void Join(std::vector<QRect>& boxes, const QRect& box) {
+    if (box.isEmpty()) return;
     QRect joined = box;
     // Joining may make a box that meets others it can join in turn.
     for (bool grew = true; grew;) {
         grew = false;
-        for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        for (auto it = boxes.begin(); it != boxes.end(); ++it) {
             if (it->contains(joined)) return;
             if (joined.contains(*it) || JoinCheaply(joined, *it)) {
                 joined = joined.united(*it);
-                boxes_.erase(it);
+                boxes.erase(it);
                 grew = true;
                 break;
             }
         }
     }
-    boxes_.push_back(joined);
+    boxes.push_back(joined);
 }
 
-std::vector<QRect> ChangedBoxes::Within(const QRect& bounds) const {
-    if (all_) return bounds.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{bounds};
-    std::vector<QRect> within;
-    for (const QRect& box : boxes_) {
-        const QRect clipped = box.intersected(bounds);
-        if (!clipped.isEmpty()) within.push_back(clipped);
+const QRgb* Row(const QImage& surface, int y) {
+    return reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+}
+
+}  // namespace
+
+void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
+    if (all_) return;
+    const QRect kept = box & surface.rect();
+    if (kept.isEmpty()) return;
+    if (kept == surface.rect() || surface.depth() != 32) {
+        all_ = true;
+        return;
     }
-    return within;
+    for (const Kept& before : kept_) {
+        if (before.box.contains(kept)) return;
+    }
+    kept_.push_back({kept, pixels_.size()});
+    for (int y = kept.top(); y <= kept.bottom(); ++y) {
+        const QRgb* row = Row(surface, y) + kept.left();
+        pixels_.insert(pixels_.end(), row, row + kept.width());
+    }
+}
+
+std::vector<QRect> ChangedBoxes::Within(const QImage& surface) const {
+    const QRect whole = surface.rect();
+    if (all_) return whole.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{whole};
+    std::vector<QRect> changed;
+    for (const Kept& kept : kept_) {
+        if (!whole.contains(kept.box)) continue;  // the surface is not the one kept from
+        const int left = kept.box.left(), width = kept.box.width();
+        const QRgb* was = pixels_.data() + kept.first;
+        QRect run;  // changed rows one after another, as wide as their changes
+        for (int y = kept.box.top(); y <= kept.box.bottom(); ++y, was += width) {
+            const QRgb* now = Row(surface, y) + left;
+            // Most rows are as they were: compared whole first, many pixels at a time.
+            if (std::memcmp(was, now, sizeof(QRgb) * static_cast<size_t>(width)) == 0) {
+                Join(changed, run);
+                run = QRect();
+                continue;
+            }
+            int first = 0, last = width - 1;
+            while (was[first] == now[first]) ++first;
+            while (was[last] == now[last]) --last;
+            const QRect row(left + first, y, last - first + 1, 1);
+            run = run.isEmpty() ? row : run.united(row);
+        }
+        Join(changed, run);
+    }
+    return changed;
 }

@@ -1,24 +1,35 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 
 #include <vector>
 
-// Where drawing has changed a surface since the changes were last taken: the
-// boxes that were copied onto it, or the whole surface when anything else was
-// drawn there. A window sends only these to the screen.
+// Where drawing has changed an image since the changes were last taken, for
+// a surface that is shown in parts: the pixels of every box about to be drawn
+// in are kept, and the rows and columns that end up different are what
+// changed; anything drawn where it cannot be said beforehand changes the
+// whole surface. A window sends only these to the screen, and a hand that
+// moved a little leaves much of its box as it was.
 class ChangedBoxes {
   public:
-    // A box copied onto the surface; boxes inside one noted before cost
-    // nothing, and two that a single box covers as cheaply become one.
-    void Add(const QRect& box);
+    // The pixels of `box` on `surface` are about to be drawn over. A box that
+    // one kept before holds costs nothing; one as large as the surface
+    // changes all of it.
+    void Keep(const QImage& surface, const QRect& box);
     // Something of unknown extent changed.
     void AddAll() { all_ = true; }
 
-    // The boxes within `bounds` (the surface): `bounds` itself after AddAll.
-    std::vector<QRect> Within(const QRect& bounds) const;
+    // The boxes of `surface` whose pixels differ from what was kept: `surface`
+    // itself after AddAll. Boxes that a single box covers as cheaply are one.
+    std::vector<QRect> Within(const QImage& surface) const;
 
   private:
-    std::vector<QRect> boxes_;
+    struct Kept {
+        QRect box;
+        size_t first;  // its first pixel in pixels_, row after row
+    };
+    std::vector<Kept> kept_;
+    std::vector<QRgb> pixels_;
     bool all_ = false;
 };

@@ -57,18 +57,19 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers) {
     return key;
 }
 
-void DrawCovered(DeviceContext& dc, QPainter& painter, const std::string& key, QPoint origin,
-                 const QRect& reach, COLORREF color, const CoverageDraw& draw) {
-    const QPaintDevice& surface = *painter.device();
-    const QRect onSurface(-origin, QSize(surface.width(), surface.height()));
+bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
+                 COLORREF color, const CoverageDraw& draw) {
+    const QRect onSurface = dc.SurfaceRect().translated(-origin);
     if (!onSurface.contains(reach)) {
         // Partly off the surface (or far off): drawn as it is, rarely.
-        painter.save();
-        painter.translate(origin);
-        draw(painter, ToQColor(color));
-        painter.restore();
+        QPainter* painter = dc.PainterFor(reach.translated(origin));
+        if (!painter) return false;
+        painter->save();
+        painter->translate(origin);
+        draw(*painter, ToQColor(color));
+        painter->restore();
         dc.AddBounds(reach.translated(origin));
-        return;
+        return true;
     }
     static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
     const QRegion& covered = cache.FindOrMake(
@@ -76,6 +77,10 @@ void DrawCovered(DeviceContext& dc, QPainter& painter, const std::string& key, Q
         [](const QRegion& region) {
             return sizeof(QRect) * static_cast<size_t>(region.rectCount());
         });
-    Fill(dc, painter, covered, origin, color);
-    dc.AddBounds(covered.boundingRect().translated(origin));
+    const QRect drawn = covered.boundingRect().translated(origin);
+    QPainter* painter = dc.PainterFor(drawn);
+    if (!painter) return false;
+    Fill(dc, *painter, covered, origin, color);
+    dc.AddBounds(drawn);
+    return true;
 }

@@ -20,7 +20,7 @@ QPainter* DeviceContext::Painter() {
 }
 
 QPainter* DeviceContext::PainterFor(const QRect& box) {
-    if (changes) changes->Add(box);
+    WillChange(box);
     if (painter) return painter.get();
     QPaintDevice* target = device ? device : bitmap ? &bitmap->image : nullptr;
     if (!target) return nullptr;
@@ -30,6 +30,15 @@ QPainter* DeviceContext::PainterFor(const QRect& box) {
     begun->setRenderHint(QPainter::TextAntialiasing, false);
     painter = std::move(begun);
     return painter.get();
+}
+
+void DeviceContext::WillChange(const QRect& box) {
+    if (!changes) return;
+    if (const QImage* image = SurfaceImage()) {
+        changes->Keep(*image, box);
+    } else {
+        changes->AddAll();
+    }
 }
 
 void DeviceContext::EndPainting() {

@@ -136,11 +136,11 @@ BOOL CDC::LineTo(int x, int y) {
     if (!m_hDC) return FALSE;
     const QPoint from = m_hDC->position;
     m_hDC->position = QPoint(x, y);
-    QPainter* painter = m_hDC->Painter();
-    if (!painter) return FALSE;
     const QPoint to(x, y);
     const GdiObject& pen = *m_hDC->pen;
     if (!Near({double(from.x()), double(from.y()), double(x), double(y)})) {
+        QPainter* painter = m_hDC->Painter();
+        if (!painter) return FALSE;
         painter->setPen(pen.qpen);
         painter->drawLine(from, to);
         m_hDC->AddBounds(m_hDC->SurfaceRect());
@@ -148,23 +148,20 @@ BOOL CDC::LineTo(int x, int y) {
     }
     const QPoint delta = to - from;
     const int margin = pen.penWidth + 2;
-    DrawCovered(*m_hDC, *painter,
-                CoverageKey('L', {pen.penStyle, pen.penWidth, delta.x(), delta.y()}), from,
-                QRect(QPoint(0, 0), delta).normalized().adjusted(-margin, -margin, margin, margin),
-                pen.penColor, [&](QPainter& p, const QColor& color) {
-                    QPen colored = pen.qpen;
-                    colored.setColor(color);
-                    p.setPen(colored);
-                    p.drawLine(QPoint(0, 0), delta);
-                });
-    return TRUE;
+    return DrawCovered(
+        *m_hDC, CoverageKey('L', {pen.penStyle, pen.penWidth, delta.x(), delta.y()}), from,
+        QRect(QPoint(0, 0), delta).normalized().adjusted(-margin, -margin, margin, margin),
+        pen.penColor, [&](QPainter& p, const QColor& color) {
+            QPen colored = pen.qpen;
+            colored.setColor(color);
+            p.setPen(colored);
+            p.drawLine(QPoint(0, 0), delta);
+        });
 }
 
 BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
               int yEnd) {
     if (!m_hDC) return FALSE;
-    QPainter* painter = m_hDC->Painter();
-    if (!painter) return FALSE;
     const Box box(left, top, right, bottom);
     if (box.IsEmpty()) return TRUE;
     const double start = RayAngle(box, xStart, yStart);
@@ -172,6 +169,8 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     if (span <= 0) span += 360;  // equal rays: the whole ellipse
     const int startAngle = qRound(start * 16), spanAngle = qRound(span * 16);
     if (!Near({box.left, box.top, box.right, box.bottom})) {
+        QPainter* painter = m_hDC->Painter();
+        if (!painter) return FALSE;
         painter->setPen(m_hDC->pen->qpen);
         painter->setBrush(Qt::NoBrush);
         painter->drawArc(box.Outline(), startAngle, spanAngle);
@@ -182,8 +181,8 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     const QPoint origin(static_cast<int>(box.left), static_cast<int>(box.top));
     const QRectF outline = box.Outline().translated(-origin);
     const int margin = pen.penWidth + 2;
-    DrawCovered(
-        *m_hDC, *painter,
+    return DrawCovered(
+        *m_hDC,
         CoverageKey('A', {pen.penStyle, pen.penWidth, static_cast<int>(box.right - box.left),
                           static_cast<int>(box.bottom - box.top), startAngle, spanAngle}),
         origin, outline.adjusted(-margin, -margin, margin, margin).toAlignedRect(), pen.penColor,
@@ -194,7 +193,6 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
             p.setBrush(Qt::NoBrush);
             p.drawArc(outline, startAngle, spanAngle);
         });
-    return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
@@ -249,34 +247,6 @@ void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from
     }
 }
 
-// Notes of a copy onto a surface shown in parts only the rows and columns
-// whose pixels it changes: every pixel noted goes to the screen, and a hand
-// that moved a little leaves much of its box as it was.
-void NoteChangedPixels(ChangedBoxes& changes, const QImage& target, const QRect& to,
-                       const QImage& source, QPoint from) {
-    const QPoint offset = from - to.topLeft();
-    const QRect area = CopiedArea(target, to, source, from);
-    QRect run;  // changed rows one after another, as wide as their changes
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* now = reinterpret_cast<const QRgb*>(target.constScanLine(y));
-        const auto* next =
-            reinterpret_cast<const QRgb*>(source.constScanLine(y + offset.y())) + offset.x();
-        int left = area.left(), right = area.right();
-        // Most rows are as they were: compared whole first, many pixels at a time.
-        if (std::memcmp(now + left, next + left,
-                        sizeof(QRgb) * static_cast<size_t>(area.width())) == 0) {
-            changes.Add(run);
-            run = QRect();
-            continue;
-        }
-        while (now[left] == next[left]) ++left;
-        while (now[right] == next[right]) --right;
-        const QRect row(left, y, right - left + 1, 1);
-        run = run.isEmpty() ? row : run.united(row);
-    }
-    changes.Add(run);
-}
-
 // Where a copy can go straight from row to row: both sides RGB32 images and
 // no painter clipping the target.
 QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
@@ -301,8 +271,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     if (direct) {
         // The face's boxes, a few a second: no painter is begun for them.
         const QImage& image = from->bitmap->image;
-        if (m_hDC->changes)
-            NoteChangedPixels(*m_hDC->changes, *direct, to, image, {xSource, ySource});
+        m_hDC->WillChange(to);
         m_hDC->AddBounds(to);
         CopyRows(*direct, to, image, QPoint(xSource, ySource),
                  [](QRgb* target, const QRgb* pixels, int count) {
@@ -335,7 +304,7 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
     const QImage& image = from->bitmap->image;
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
-        if (m_hDC->changes) m_hDC->changes->Add(to);
+        m_hDC->WillChange(to);
         m_hDC->AddBounds(to);
         CopyRows(*direct, to, image, QPoint(xSrc, ySrc),
                  [key](QRgb* target, const QRgb* pixels, int count) {

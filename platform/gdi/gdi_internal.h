@@ -76,8 +76,10 @@ struct DeviceContext {
     // The active painter on the surface, or nullptr when there is nothing to
     // paint on. What is drawn through it may change any pixel.
     QPainter* Painter();
-    // The same, for a copy that changes only the pixels of `box`.
+    // The same, for drawing that changes only the pixels of `box`.
     QPainter* PainterFor(const QRect& box);
+    // Drawing is about to change the pixels of `box`, and no others.
+    void WillChange(const QRect& box);
     void EndPainting();
     // The image that the DC paints on, if it is one.
     QImage* SurfaceImage();
@@ -97,11 +99,11 @@ struct DeviceContext {
 // everything that decides the pixels (CoverageKey); `draw` paints the shape
 // in the colour it is given, placed at (0, 0), within `reach`; `origin` is
 // where (0, 0) goes on the surface. Shapes that do not lie wholly on the
-// surface are painted as they are.
+// surface are painted as they are. False when there is nothing to paint on.
 using CoverageDraw = std::function<void(QPainter&, const QColor&)>;
 std::string CoverageKey(char shape, std::initializer_list<int> numbers);
-void DrawCovered(DeviceContext& dc, QPainter& painter, const std::string& key, QPoint origin,
-                 const QRect& reach, COLORREF color, const CoverageDraw& draw);
+bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
+                 COLORREF color, const CoverageDraw& draw);
 
 // Creates the stock objects on first use; the fonts need the Qt application.
 GdiObject* StockObject(int index);

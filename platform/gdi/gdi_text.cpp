@@ -167,30 +167,32 @@ size_t TextInkBytes() {
 
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     if (!m_hDC) return FALSE;
-    QPainter* painter = m_hDC->Painter();
-    if (!painter) return FALSE;
     GdiObject* font = m_hDC->font;
     const QRect surface = m_hDC->SurfaceRect();
     const std::string_view shown = ShownPart(font, text, surface.right() + 1 - x);
     const int height = FontMetrics(font).height();
+    QRect cell;
     if (m_hDC->bkMode == OPAQUE) {
         // A text cut short runs on past the right edge.
         const int width =
             shown.size() < text.size() ? surface.right() + 1 - x : CachedExtent(font, text).cx;
-        const QRect cell(x, y, std::max(width, 0), height);
-        if (!cell.isEmpty()) {
-            painter->fillRect(cell, ToQColor(m_hDC->bkColor));
-            m_hDC->AddBounds(cell);
-        }
+        cell = QRect(x, y, std::max(width, 0), height);
     }
-    if (y + height - kTextMargin.y() <= surface.top() || y + kTextMargin.y() > surface.bottom()) {
-        return TRUE;
+    const bool inkRows =
+        y + height - kTextMargin.y() > surface.top() && y + kTextMargin.y() <= surface.bottom();
+    const TextInk* ink = inkRows ? &CachedInk(font, shown) : nullptr;
+    if (ink && ink->mask.isNull()) ink = nullptr;
+    const QRect inkBox = ink ? QRect(QPoint(x, y) + ink->offset, ink->mask.size()) : QRect();
+    // Only the cell and the ink are drawn in, so only they can change.
+    QPainter* painter = m_hDC->PainterFor(cell | inkBox);
+    if (!painter) return FALSE;
+    if (!cell.isEmpty()) {
+        painter->fillRect(cell, ToQColor(m_hDC->bkColor));
+        m_hDC->AddBounds(cell);
     }
-    const TextInk& ink = CachedInk(font, shown);
-    if (ink.mask.isNull()) return TRUE;
-    const QPoint at = QPoint(x, y) + ink.offset;
-    DrawInk(*m_hDC, *painter, ink.mask, at, m_hDC->textColor);
-    m_hDC->AddBounds(QRect(at, ink.mask.size()));
+    if (!ink) return TRUE;
+    DrawInk(*m_hDC, *painter, ink->mask, inkBox.topLeft(), m_hDC->textColor);
+    m_hDC->AddBounds(inkBox);
     return TRUE;
 }
 

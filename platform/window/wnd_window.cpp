@@ -39,7 +39,7 @@ QImage& WndWindow::Frame() {
 void WndWindow::ShowChanges(const ChangedBoxes& changes) {
     const QRect whole = frame_.rect();
     const std::vector<QRect> boxes =
-        screenLost_ ? std::vector<QRect>{whole} : changes.Within(whole);
+        screenLost_ ? std::vector<QRect>{whole} : changes.Within(frame_);
     if (colorKey_) FollowShape(boxes);
     reshapeAll_ = false;
     if (boxes.empty() || whole.isEmpty()) return;

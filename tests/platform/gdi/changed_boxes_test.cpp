@@ -1,6 +1,7 @@
 #include "platform/gdi/changed_boxes.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 #include <QRegion>
 
 #include <vector>
@@ -19,11 +20,27 @@ qint64 Pixels(const std::vector<QRect>& boxes) {
     return pixels;
 }
 
+QImage WhiteSurface(int width = 300, int height = 440) {
+    QImage surface(width, height, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    return surface;
+}
+
+// Keeps each box of `surface` and then fills it black, as a drawing about to
+// change it would; returns the changed boxes.
+std::vector<QRect> FilledBlack(QImage& surface, const std::vector<QRect>& boxes) {
+    ChangedBoxes changes;
+    for (const QRect& box : boxes) {
+        changes.Keep(surface, box);
+        QPainter(&surface).fillRect(box, Qt::black);
+    }
+    return changes.Within(surface);
+}
+
 TEST(ChangedBoxesTest, BoxesAreKeptJoinedOnlyWhereThatSendsNoMorePixels) {
-    const QRect bounds(0, 0, 300, 440);
     struct Case {
         const char* name;
-        std::vector<QRect> added;
+        std::vector<QRect> filled;
         std::vector<QRect> expected;
     };
     const Case cases[] = {
@@ -49,33 +66,69 @@ TEST(ChangedBoxesTest, BoxesAreKeptJoinedOnlyWhereThatSendsNoMorePixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChangedBoxes changes;
-        for (const QRect& box : c.added) changes.Add(box);
-        const std::vector<QRect> boxes = changes.Within(bounds);
+        QImage surface = WhiteSurface();
+        const std::vector<QRect> boxes = FilledBlack(surface, c.filled);
         EXPECT_EQ(boxes, c.expected);
         // Whatever is joined, every changed pixel is sent.
-        EXPECT_TRUE((Union(c.added) & bounds).subtracted(Union(boxes)).isEmpty());
+        EXPECT_TRUE((Union(c.filled) & surface.rect()).subtracted(Union(boxes)).isEmpty());
     }
 }
 
 // The boxes of a face's second: the old and new second hand, the time text.
 TEST(ChangedBoxesTest, ASecondsBoxesCostAboutTheirOwnPixels) {
-    const std::vector<QRect> added = {
+    const std::vector<QRect> filled = {
         {140, 140, 60, 80}, {150, 130, 70, 40}, {200, 400, 64, 16}, {100, 180, 50, 50}};
-    ChangedBoxes changes;
-    for (const QRect& box : added) changes.Add(box);
-    const std::vector<QRect> boxes = changes.Within(QRect(0, 0, 300, 440));
-    EXPECT_LE(Pixels(boxes), Pixels(added));
-    EXPECT_TRUE(Union(added).subtracted(Union(boxes)).isEmpty());
+    QImage surface = WhiteSurface();
+    const std::vector<QRect> boxes = FilledBlack(surface, filled);
+    EXPECT_LE(Pixels(boxes), Pixels(filled));
+    EXPECT_TRUE(Union(filled).subtracted(Union(boxes)).isEmpty());
 }
 
-TEST(ChangedBoxesTest, AnythingElseChangesTheWholeSurface) {
+// A box drawn in is sent only as far as its pixels end up different: a hand
+// that moved a pixel leaves most of its box as it was.
+TEST(ChangedBoxesTest, OnlyTheRowsAndColumnsThatEndUpDifferentAreSent) {
+    QImage surface = WhiteSurface(100, 100);
     ChangedBoxes changes;
-    changes.Add({1, 1, 2, 2});
-    changes.AddAll();
-    changes.Add({5, 5, 2, 2});
-    EXPECT_EQ(changes.Within(QRect(0, 0, 30, 40)), std::vector<QRect>{QRect(0, 0, 30, 40)});
-    EXPECT_EQ(changes.Within(QRect()), std::vector<QRect>{}) << "an empty surface has nothing";
+    changes.Keep(surface, {0, 0, 50, 50});
+    surface.setPixel(10, 20, qRgb(0, 0, 0));
+    surface.setPixel(30, 21, qRgb(0, 0, 0));
+    // Drawn over with what was there, and changed and changed back.
+    QPainter(&surface).fillRect(QRect(0, 40, 50, 5), Qt::white);
+    surface.setPixel(5, 5, qRgb(1, 1, 1));
+    surface.setPixel(5, 5, qRgb(255, 255, 255));
+    EXPECT_EQ(changes.Within(surface), std::vector<QRect>{QRect(10, 20, 21, 2)});
+
+    // A later box that overlaps an earlier one keeps pixels already drawn
+    // over; the earlier one still knows what they were.
+    surface.setPixel(45, 5, qRgb(0, 0, 0));
+    changes.Keep(surface, {40, 0, 20, 10});
+    surface.setPixel(55, 3, qRgb(0, 0, 0));
+    EXPECT_EQ(Union(changes.Within(surface)),
+              QRegion(10, 20, 21, 2) + QRegion(45, 5, 1, 1) + QRegion(55, 3, 1, 1));
+}
+
+TEST(ChangedBoxesTest, TheWholeSurfaceIsSentWhenNoBoxCanSayWhatChanged) {
+    QImage surface = WhiteSurface(30, 40);
+    const std::vector<QRect> whole{surface.rect()};
+    {
+        ChangedBoxes changes;
+        changes.Keep(surface, {1, 1, 2, 2});
+        changes.AddAll();
+        changes.Keep(surface, {5, 5, 2, 2});
+        EXPECT_EQ(changes.Within(surface), whole) << "something of unknown extent";
+        EXPECT_EQ(changes.Within(QImage()), std::vector<QRect>{}) << "no surface, nothing";
+    }
+    {
+        ChangedBoxes changes;
+        changes.Keep(surface, {-1, -1, 40, 50});
+        EXPECT_EQ(changes.Within(surface), whole) << "a box around the surface, even unchanged";
+    }
+    {
+        QImage mono(30, 40, QImage::Format_Mono);
+        ChangedBoxes changes;
+        changes.Keep(mono, {1, 1, 2, 2});
+        EXPECT_EQ(changes.Within(mono), whole) << "pixels that are not kept as words";
+    }
 }
 
 }  // namespace
