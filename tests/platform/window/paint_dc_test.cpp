@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -138,8 +139,8 @@ TEST(PaintDcTest, TheDefaultEraseFillsWithTheClassBackground) {
 }
 
 // Each paint copies the boxes it is given, each in its colour, from a
-// memory DC onto the window, and draws nothing else there; or, with
-// `drawOnWindow`, also fills a box on the window DC itself.
+// memory DC onto the window, and draws nothing else there but what
+// `drawOnWindow` draws on the window DC itself.
 class BlittingWnd : public CWnd {
   public:
     struct Box {
@@ -147,7 +148,7 @@ class BlittingWnd : public CWnd {
         COLORREF color;
     };
     std::vector<Box> boxes;
-    bool drawOnWindow = false;
+    std::function<void(CDC&)> drawOnWindow;
     int paints = 0;
 
   protected:
@@ -166,7 +167,7 @@ class BlittingWnd : public CWnd {
             dc.BitBlt(box.rect.left, box.rect.top, box.rect.Width(), box.rect.Height(), &memory,
                       box.rect.left, box.rect.top, SRCCOPY);
         }
-        if (drawOnWindow) dc.FillSolidRect(CRect{1, 1, 3, 3}, RGB(1, 2, 3));
+        if (drawOnWindow) drawOnWindow(dc);
         memory.SelectObject(previous);
     }
 };
@@ -297,11 +298,11 @@ TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
-        wnd.drawOnWindow = true;
+        wnd.drawOnWindow = [](CDC& dc) { dc.FillSolidRect(CRect{1, 1, 3, 3}, RGB(1, 2, 3)); };
         PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
         EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), ClientSize(wnd))});
 
-        wnd.drawOnWindow = false;
+        wnd.drawOnWindow = nullptr;
         const size_t sendsBefore = screen->sends.size();
         WindowOf(wnd.GetSafeHwnd())->resize(120, 90);
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -314,6 +315,39 @@ TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
         PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(0, 255, 0)}});
         EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(10, 10, 10, 10)});
         EXPECT_EQ(screen->pixels.pixel(15, 15), qRgb(0, 255, 0));
+        return FALSE;
+    });
+}
+
+// Text and lines drawn on the window itself go to the screen only where
+// they changed pixels: a hand drawn where it was sends nothing.
+TEST(PaintDcTest, TextAndLinesOnTheWindowAreSentWhereTheyChangedPixels) {
+    BlittingWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        Create(wnd, nullptr);
+        wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
+        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        CRect ink;
+        wnd.drawOnWindow = [&ink](CDC& dc) {
+            dc.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOutA(20, 10, "12");
+            dc.MoveToEx(5, 50);
+            dc.LineTo(60, 70);
+            dc.GetBoundsRect(&ink, DCB_RESET);
+        };
+        PaintWith(wnd, {});
+        const std::vector<QRect> sent = screen->sends.back();
+        EXPECT_FALSE(sent.empty());
+        QRegion sentRegion;
+        for (const QRect& box : sent) sentRegion += box;
+        EXPECT_TRUE(sentRegion.subtracted(ToQRect(ink)).isEmpty());
+        EXPECT_LT(sentRegion.boundingRect().height(), ClientSize(wnd).height());
+        EXPECT_EQ(screen->pixels, static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()))->Frame());
+
+        const size_t sendsBefore = screen->sends.size();
+        PaintWith(wnd, {});
+        EXPECT_EQ(screen->sends.size(), sendsBefore) << "the same ink again";
         return FALSE;
     });
 }
