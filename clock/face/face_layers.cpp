@@ -53,9 +53,9 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
     layout_ = plan.layout;
 
-    // Each layer is drawn whole in a picture that later holds something
-    // else: the one under the time in the still face, which then gets the
-    // one over it, drawn in the frame.
+    // The layer under the time is drawn whole in the still face, which then
+    // gets the one over it, drawn whole in a picture of its own for as long
+    // as that takes.
     still_.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
     CDC& under = *still_.dc;
     under.FillSolidRect(clientRect, RGB(255, 255, 255));
@@ -65,8 +65,9 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
                          under.GetTextExtentPoint32A(digital.time.text).cy);
     KeepTimeRows(windowDC, under, under_);
 
-    frame_.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
-    CDC& over = *frame_.dc;
+    Layer wholeOver;
+    wholeOver.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    CDC& over = *wholeOver.dc;
     over.FillSolidRect(clientRect, key_);
     DrawShadowedText(over, digital.weekday, dialColor_);
     CFont numeralFont;
@@ -90,18 +91,18 @@ void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
 
 FaceLayers::~FaceLayers() = default;
 
-void FaceLayers::CopyUnder(const CRect& box) {
-    CopyBox(Frame(), *under_.dc, RowsOf(box, timeRows_.top, timeRows_.bottom), timeRows_.top);
-    CopyStill(RowsOf(box, box.top, timeRows_.top));
-    CopyStill(RowsOf(box, timeRows_.bottom, box.bottom));
+void FaceLayers::CopyUnder(CDC& to, const CRect& box) {
+    CopyBox(to, *under_.dc, RowsOf(box, timeRows_.top, timeRows_.bottom), timeRows_.top);
+    CopyStill(to, RowsOf(box, box.top, timeRows_.top));
+    CopyStill(to, RowsOf(box, timeRows_.bottom, box.bottom));
 }
 
-void FaceLayers::CopyOver(const CRect& box) {
+void FaceLayers::CopyOver(CDC& to, const CRect& box) {
     const CRect rows = RowsOf(box, timeRows_.top, timeRows_.bottom);
-    Frame().TransparentBlt(rows.left, rows.top, rows.Width(), rows.Height(), over_.dc.get(),
-                           rows.left, rows.top - timeRows_.top, rows.Width(), rows.Height(), key_);
+    to.TransparentBlt(rows.left, rows.top, rows.Width(), rows.Height(), over_.dc.get(), rows.left,
+                      rows.top - timeRows_.top, rows.Width(), rows.Height(), key_);
 }
 
-void FaceLayers::CopyStill(const CRect& box) {
-    CopyBox(Frame(), *still_.dc, box);
+void FaceLayers::CopyStill(CDC& to, const CRect& box) {
+    CopyBox(to, *still_.dc, box);
 }

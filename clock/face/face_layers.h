@@ -14,10 +14,10 @@
 // colour and schedule, in the paint pass's order around the time of day: the
 // layer under it (white, countdown lines, corner lines, date) and the layer
 // over it (weekday, day numerals, dial, item marks, yellow and green hands),
-// whose untouched pixels hold a key colour that no part of it uses; the two
-// together; and the frame: the face as the window shows it, put together from
-// them. The layers under and over the time are kept only for the rows where
-// its words can lie; elsewhere the two together are all there is.
+// whose untouched pixels hold a key colour that no part of it uses; and the
+// two together. The window's face is put together from them. The layers under
+// and over the time are kept only for the rows where its words can lie;
+// elsewhere the two together are all there is.
 class FaceLayers {
   public:
     // Texts are measured on `windowDC` in its default font, as in the pass.
@@ -28,20 +28,16 @@ class FaceLayers {
     FaceLayers(const FaceLayers&) = delete;
     FaceLayers& operator=(const FaceLayers&) = delete;
 
-    // The face as the window shows it, in the panel font with a transparent
-    // background; anything drawn on it with a pen of the table puts the
-    // stock black pen back.
-    CDC& Frame() { return *frame_.dc; }
-    // Copies the box of the layer under the time of day onto the frame (the
-    // two together outside the rows of the time).
-    void CopyUnder(const CRect& box);
-    // Copies what the layer over the time of day has in the box onto the
-    // frame (nothing outside the rows of the time, where CopyUnder put it).
-    void CopyOver(const CRect& box);
-    // Copies the box of both layers together onto the frame: the face
-    // without the time of day and the time hands, what the frame shows
-    // wherever no word of the time lies.
-    void CopyStill(const CRect& box);
+    // Copies the box of the layer under the time of day onto `to` (the two
+    // together outside the rows of the time).
+    void CopyUnder(CDC& to, const CRect& box);
+    // Copies what the layer over the time of day has in the box onto `to`
+    // (nothing outside the rows of the time, where CopyUnder put it).
+    void CopyOver(CDC& to, const CRect& box);
+    // Copies the box of both layers together onto `to`: the face without the
+    // time of day and the time hands, what the window shows wherever no word
+    // of the time lies.
+    void CopyStill(CDC& to, const CRect& box);
 
     const FaceLayout& Layout() const { return layout_; }
     COLORREF DialColor() const { return dialColor_; }
@@ -64,5 +60,5 @@ class FaceLayers {
     FaceLayout layout_;
     CRect timeRows_;      // the rows of the client where the time's words can lie
     Layer under_, over_;  // those rows of each layer
-    Layer still_, frame_;
+    Layer still_;
 };

@@ -92,8 +92,8 @@ std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
 IncrementalFace::IncrementalFace() = default;
 IncrementalFace::~IncrementalFace() = default;
 
-std::vector<IncrementalFace::Sprite> IncrementalFace::PlaceSprites(const ClockSnapshot& snapshot) {
-    CDC& frame = layers_->Frame();
+std::vector<IncrementalFace::Sprite> IncrementalFace::PlaceSprites(CDC& dc,
+                                                                   const ClockSnapshot& snapshot) {
     const FaceLayout& layout = layers_->Layout();
     const CRect client{0, 0, layout.clientWidth, layout.clientHeight};
     // The time of day word by word, each where it stands in the whole text,
@@ -104,11 +104,11 @@ std::vector<IncrementalFace::Sprite> IncrementalFace::PlaceSprites(const ClockSn
     std::vector<int> widths;
     CSize whole{0, 0};
     for (const std::string& word : words) {
-        const CSize size = frame.GetTextExtentPoint32A(word);
+        const CSize size = dc.GetTextExtentPoint32A(word);
         widths.push_back(size.cx);
         whole = {whole.cx + size.cx, std::max(whole.cy, size.cy)};
     }
-    const int dateHeight = frame.GetTextExtentPoint32A(FormatDateText(snapshot)).cy;
+    const int dateHeight = dc.GetTextExtentPoint32A(FormatDateText(snapshot)).cy;
     CPoint at = RightAligned(client, whole, dateHeight);
     std::vector<Sprite> sprites;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -123,40 +123,36 @@ std::vector<IncrementalFace::Sprite> IncrementalFace::PlaceSprites(const ClockSn
 }
 
 // The words, all their shadows first as in the whole text, then the words.
-void IncrementalFace::DrawWords(const std::vector<const Sprite*>& words) {
-    CDC& frame = layers_->Frame();
-    frame.SetTextColor(RGB(0, 0, 0));
-    for (const Sprite* word : words) frame.TextOutA(word->at.x + 1, word->at.y + 1, word->text);
-    frame.SetTextColor(layers_->DialColor());
-    for (const Sprite* word : words) frame.TextOutA(word->at.x, word->at.y, word->text);
+void IncrementalFace::DrawWords(CDC& dc, const std::vector<const Sprite*>& words) {
+    dc.SetTextColor(RGB(0, 0, 0));
+    for (const Sprite* word : words) dc.TextOutA(word->at.x + 1, word->at.y + 1, word->text);
+    dc.SetTextColor(layers_->DialColor());
+    for (const Sprite* word : words) dc.TextOutA(word->at.x, word->at.y, word->text);
 }
 
-void IncrementalFace::DrawHands(const std::vector<const Sprite*>& hands) {
-    CDC& frame = layers_->Frame();
-    for (const Sprite* hand : hands)
-        DrawHand(frame, layers_->DialPen(), layers_->Layout(), hand->at);
-    frame.SelectStockObject(BLACK_PEN);
+void IncrementalFace::DrawHands(CDC& dc, const std::vector<const Sprite*>& hands) {
+    for (const Sprite* hand : hands) DrawHand(dc, layers_->DialPen(), layers_->Layout(), hand->at);
+    dc.SelectStockObject(BLACK_PEN);
 }
 
-// Where a sprite's pixels lie, found by drawing it on the frame the first
-// time: every box that it is drawn in is put together again before anything
-// is copied. A day's second hand and words come round again and again.
-const std::vector<CRect>& IncrementalFace::Measure(const Sprite& sprite) {
+// Where a sprite's pixels lie, found by drawing it on the window DC the first
+// time: every box that it is drawn in is put together again afterwards. A
+// day's second hand and words come round again and again.
+const std::vector<CRect>& IncrementalFace::Measure(CDC& dc, const Sprite& sprite) {
     std::string key = sprite.text;
     key.append(reinterpret_cast<const char*>(&sprite.at), sizeof sprite.at);
     if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
     if (measured_.size() >= kMeasuredLimit) measured_.clear();
 
-    CDC& frame = layers_->Frame();
-    frame.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
+    dc.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
     if (sprite.IsWord()) {
-        DrawWords({&sprite});
+        DrawWords(dc, {&sprite});
     } else {
-        DrawHands({&sprite});
+        DrawHands(dc, {&sprite});
     }
     CRect ink;
-    frame.GetBoundsRect(&ink, DCB_RESET);
-    frame.SetBoundsRect(nullptr, DCB_DISABLE);
+    dc.GetBoundsRect(&ink, DCB_RESET);
+    dc.SetBoundsRect(nullptr, DCB_DISABLE);
     std::vector<CRect> boxes{ink};
     if (!sprite.IsWord()) {
         const FaceLayout& layout = layers_->Layout();
@@ -199,7 +195,9 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     // every other part in one opaque colour, so where nothing was copied they
     // put back the pixels that are already there, and their boxes need not be
     // copied because they cross a moving hand at the centre.
-    std::vector<Sprite> next = PlaceSprites(snapshot);
+    // The words are drawn in the panel font, the DC's own, without a background.
+    windowDC.SetBkMode(TRANSPARENT);
+    std::vector<Sprite> next = PlaceSprites(windowDC, snapshot);
     const bool sameSprites = next.size() == sprites_.size();
     if (!sameSprites) {
         for (const Sprite& old : sprites_) add(old.boxes);
@@ -211,7 +209,7 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
             continue;
         }
         if (sameSprites) add(sprites_[i].boxes);
-        next[i].boxes = Measure(next[i]);
+        next[i].boxes = Measure(windowDC, next[i]);
         add(next[i].boxes);
         chosen[i] = true;
     }
@@ -251,18 +249,12 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
         });
         if (word) {
             underWords.push_back(&box);
-            layers_->CopyUnder(box);
+            layers_->CopyUnder(windowDC, box);
         } else {
-            layers_->CopyStill(box);
+            layers_->CopyStill(windowDC, box);
         }
     }
-    DrawWords(words);
-    for (const CRect* box : underWords) layers_->CopyOver(*box);
-    DrawHands(hands);
-
-    CDC& frame = layers_->Frame();
-    for (const CRect& box : copied_) {
-        windowDC.StretchBlt(box.left, box.top, box.Width(), box.Height(), &frame, box.left, box.top,
-                            box.Width(), box.Height(), SRCCOPY);
-    }
+    DrawWords(windowDC, words);
+    for (const CRect* box : underWords) layers_->CopyOver(windowDC, *box);
+    DrawHands(windowDC, hands);
 }

@@ -20,9 +20,9 @@ class FaceLayers;
 // lines, date) and the one over it (weekday, numerals, dial, item marks,
 // yellow and green hands); they are rebuilt when what they show changes (the
 // client size, the date, the dial colour or an item). Each second only the
-// words of the time of day and the hour, minute and second hands are drawn
-// again, over the layers, in the boxes where they were and are, and only
-// those boxes are copied onto the window DC.
+// boxes where the words of the time of day and the hour, minute and second
+// hands were and are are put together again on the window DC, from the
+// layers and those words and hands.
 class IncrementalFace {
   public:
     IncrementalFace();
@@ -38,7 +38,7 @@ class IncrementalFace {
                const ColorSettings& settings, const ScheduleItem& firstItem,
                const OtherScheduleItems& otherItems);
 
-    // The boxes that the last Paint copied onto the window DC.
+    // The boxes that the last Paint put together on the window DC.
     const std::vector<CRect>& CopiedBoxes() const { return copied_; }
 
   private:
@@ -65,10 +65,10 @@ class IncrementalFace {
         }
     };
 
-    std::vector<Sprite> PlaceSprites(const ClockSnapshot& snapshot);
-    void DrawWords(const std::vector<const Sprite*>& words);
-    void DrawHands(const std::vector<const Sprite*>& hands);
-    const std::vector<CRect>& Measure(const Sprite& sprite);
+    std::vector<Sprite> PlaceSprites(CDC& dc, const ClockSnapshot& snapshot);
+    void DrawWords(CDC& dc, const std::vector<const Sprite*>& words);
+    void DrawHands(CDC& dc, const std::vector<const Sprite*>& hands);
+    const std::vector<CRect>& Measure(CDC& dc, const Sprite& sprite);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
