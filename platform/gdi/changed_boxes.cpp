@@ -46,18 +46,25 @@ void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
     if (all_) return;
     const QRect kept = box & surface.rect();
     if (kept.isEmpty()) return;
-    if (kept == surface.rect() || surface.depth() != 32) {
-        all_ = true;
-        return;
-    }
     for (const Kept& before : kept_) {
         if (before.box.contains(kept)) return;
+    }
+    const qint64 keeping = static_cast<qint64>(pixels_.size()) + Area(kept);
+    if (keeping > Area(surface.rect()) / 4 || surface.depth() != 32) {
+        AddAll();
+        return;
     }
     kept_.push_back({kept, pixels_.size()});
     for (int y = kept.top(); y <= kept.bottom(); ++y) {
         const QRgb* row = Row(surface, y) + kept.left();
         pixels_.insert(pixels_.end(), row, row + kept.width());
     }
+}
+
+void ChangedBoxes::AddAll() {
+    all_ = true;
+    kept_ = {};
+    pixels_ = {};
 }
 
 std::vector<QRect> ChangedBoxes::Within(const QImage& surface) const {

@@ -14,11 +14,12 @@
 class ChangedBoxes {
   public:
     // The pixels of `box` on `surface` are about to be drawn over. A box that
-    // one kept before holds costs nothing; one as large as the surface
-    // changes all of it.
+    // one kept before holds costs nothing; once the boxes hold a quarter of
+    // the surface, sending all of it costs no more than comparing, and all
+    // of it changes.
     void Keep(const QImage& surface, const QRect& box);
     // Something of unknown extent changed.
-    void AddAll() { all_ = true; }
+    void AddAll();
 
     // The boxes of `surface` whose pixels differ from what was kept: `surface`
     // itself after AddAll. Boxes that a single box covers as cheaply are one.

@@ -87,7 +87,7 @@ TEST(ChangedBoxesTest, ASecondsBoxesCostAboutTheirOwnPixels) {
 // A box drawn in is sent only as far as its pixels end up different: a hand
 // that moved a pixel leaves most of its box as it was.
 TEST(ChangedBoxesTest, OnlyTheRowsAndColumnsThatEndUpDifferentAreSent) {
-    QImage surface = WhiteSurface(100, 100);
+    QImage surface = WhiteSurface(200, 200);
     ChangedBoxes changes;
     changes.Keep(surface, {0, 0, 50, 50});
     surface.setPixel(10, 20, qRgb(0, 0, 0));
@@ -122,6 +122,12 @@ TEST(ChangedBoxesTest, TheWholeSurfaceIsSentWhenNoBoxCanSayWhatChanged) {
         ChangedBoxes changes;
         changes.Keep(surface, {-1, -1, 40, 50});
         EXPECT_EQ(changes.Within(surface), whole) << "a box around the surface, even unchanged";
+    }
+    {
+        ChangedBoxes changes;
+        changes.Keep(surface, {0, 0, 30, 10});
+        changes.Keep(surface, {0, 10, 1, 1});
+        EXPECT_EQ(changes.Within(surface), whole) << "boxes of more than a quarter of it";
     }
     {
         QImage mono(30, 40, QImage::Format_Mono);
