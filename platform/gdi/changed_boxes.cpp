@@ -62,9 +62,14 @@ void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
 }
 
 void ChangedBoxes::AddAll() {
+    Clear();
     all_ = true;
-    kept_ = {};
-    pixels_ = {};
+}
+
+void ChangedBoxes::Clear() {
+    all_ = false;
+    kept_.clear();
+    pixels_.clear();
 }
 
 std::vector<QRect> ChangedBoxes::Within(const QImage& surface) const {

@@ -20,6 +20,8 @@ class ChangedBoxes {
     void Keep(const QImage& surface, const QRect& box);
     // Something of unknown extent changed.
     void AddAll();
+    // Nothing has changed; the room the kept pixels took is kept for the next.
+    void Clear();
 
     // The boxes of `surface` whose pixels differ from what was kept: `surface`
     // itself after AddAll. Boxes that a single box covers as cheaply are one.

@@ -13,14 +13,13 @@ QPaintDevice* PaintDevice(WndState& state) {
 
 }  // namespace
 
-CPaintDC::CPaintDC(CWnd* pWnd)
-    : CDC(PaintDevice(*pWnd->state_)), wnd_(pWnd), changes_(std::make_unique<ChangedBoxes>()) {
-    if (wnd_->state_->window) m_hDC->changes = changes_.get();
+CPaintDC::CPaintDC(CWnd* pWnd) : CDC(PaintDevice(*pWnd->state_)), wnd_(pWnd) {
+    if (WndWindow* window = wnd_->state_->window) m_hDC->changes = &window->Changes();
     wnd_->OnEraseBkgnd(this);
 }
 
 CPaintDC::~CPaintDC() {
     m_hDC->EndPainting();
     m_hDC->changes = nullptr;
-    if (WndWindow* window = wnd_->state_->window) window->ShowChanges(*changes_);
+    if (WndWindow* window = wnd_->state_->window) window->ShowChanges();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/gdi/gdi.h"
 #include "platform/window/wnd.h"
-
-class ChangedBoxes;
 
 // The DC of one paint of a window, made in its OnPaint: it first sends the
 // window OnEraseBkgnd, paints on the client area with the defaults of a new
@@ -13,8 +9,9 @@ class ChangedBoxes;
 //
 // A window made by CreateEx keeps what it shows: the DC paints on that
 // picture, which holds the last paint's pixels, and when it goes only the
-// boxes that were copied onto it (BitBlt, StretchBlt) reach the screen; any
-// other drawing on it sends the whole picture.
+// pixels that its drawing changed reach the screen, in boxes. Drawing whose
+// extent it cannot tell beforehand (fills, rectangles, ellipses) sends the
+// whole picture.
 class CPaintDC : public CDC {
   public:
     explicit CPaintDC(CWnd* pWnd);
@@ -22,5 +19,4 @@ class CPaintDC : public CDC {
 
   private:
     CWnd* wnd_;
-    std::unique_ptr<ChangedBoxes> changes_;
 };

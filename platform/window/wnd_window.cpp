@@ -36,10 +36,11 @@ QImage& WndWindow::Frame() {
     return frame_;
 }
 
-void WndWindow::ShowChanges(const ChangedBoxes& changes) {
+void WndWindow::ShowChanges() {
     const QRect whole = frame_.rect();
     const std::vector<QRect> boxes =
-        screenLost_ ? std::vector<QRect>{whole} : changes.Within(frame_);
+        screenLost_ ? std::vector<QRect>{whole} : changes_.Within(frame_);
+    changes_.Clear();
     if (colorKey_) FollowShape(boxes);
     reshapeAll_ = false;
     if (boxes.empty() || whole.isEmpty()) return;
@@ -177,7 +178,7 @@ void WndWindow::ShowAll() {
     if (invalid_ || frame_.size() != size()) {
         Paint();
     } else {
-        ShowChanges(ChangedBoxes());
+        ShowChanges();
     }
 }
 

@@ -28,8 +28,11 @@ class WndWindow : public QWindow {
 
     // The frame, of the window's size; what it held before a resize stays.
     QImage& Frame();
-    // Puts what a paint changed in the frame on the screen.
-    void ShowChanges(const ChangedBoxes& changes);
+    // Where a paint's drawing on the frame notes what it changes; kept from
+    // paint to paint, so that noting costs no allocation.
+    ChangedBoxes& Changes() { return changes_; }
+    // Puts what the paint changed in the frame on the screen, and forgets it.
+    void ShowChanges();
 
     // The whole window needs painting; the paint comes from the event loop,
     // once however often this is called before it.
@@ -77,6 +80,7 @@ class WndWindow : public QWindow {
 
     CWnd& wnd_;
     QImage frame_;
+    ChangedBoxes changes_;
     std::unique_ptr<FrameSender> sender_;
     // A paint is due; a paint event is on its way; a handler runs after
     // which the window paints anyway.
