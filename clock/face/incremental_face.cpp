@@ -194,8 +194,8 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
     // drawn again whole every second, after everything else: they lie over
     // every other part in one opaque colour, so where nothing was copied they
     // put back the pixels that are already there, and their boxes need not be
-    // copied because they cross a moving hand at the centre.
-    // The words are drawn in the panel font, the DC's own, without a background.
+    // copied because they cross a moving hand at the centre. The words are
+    // drawn in the panel font, the DC's own, without a background.
     windowDC.SetBkMode(TRANSPARENT);
     std::vector<Sprite> next = PlaceSprites(windowDC, snapshot);
     const bool sameSprites = next.size() == sprites_.size();

@@ -29,11 +29,13 @@ QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
     return RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
 }
 
-void Fill(DeviceContext& dc, QPainter& painter, const QRegion& region, QPoint origin,
-          COLORREF color) {
-    QImage* image = dc.SurfaceImage();
-    if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) {
-        for (const QRect& rect : region) painter.fillRect(rect.translated(origin), ToQColor(color));
+void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF color) {
+    QImage* image = dc.RowsImage();
+    if (!image) {
+        QPainter* painter = dc.PainterFor(region.boundingRect().translated(origin));
+        if (!painter) return;
+        for (const QRect& rect : region)
+            painter->fillRect(rect.translated(origin), ToQColor(color));
         return;
     }
     // Straight into the rows of the buffer, where the face is drawn.
@@ -59,6 +61,7 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers) {
 
 bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
                  COLORREF color, const CoverageDraw& draw) {
+    if (dc.SurfaceRect().isEmpty()) return false;
     const QRect onSurface = dc.SurfaceRect().translated(-origin);
     if (!onSurface.contains(reach)) {
         // Partly off the surface (or far off): drawn as it is, rarely.
@@ -78,9 +81,8 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
             return sizeof(QRect) * static_cast<size_t>(region.rectCount());
         });
     const QRect drawn = covered.boundingRect().translated(origin);
-    QPainter* painter = dc.PainterFor(drawn);
-    if (!painter) return false;
-    Fill(dc, *painter, covered, origin, color);
+    dc.WillChange(drawn);
+    Fill(dc, covered, origin, color);
     dc.AddBounds(drawn);
     return true;
 }

@@ -53,6 +53,11 @@ QImage* DeviceContext::SurfaceImage() {
     return bitmap ? &bitmap->image : nullptr;
 }
 
+QImage* DeviceContext::RowsImage() {
+    QImage* image = SurfaceImage();
+    return image && image->format() == QImage::Format_RGB32 ? image : nullptr;
+}
+
 QRect DeviceContext::SurfaceRect() const {
     if (device) return QRect(0, 0, device->width(), device->height());
     return bitmap ? bitmap->image.rect() : QRect();

@@ -247,12 +247,9 @@ void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from
     }
 }
 
-// Where a copy can go straight from row to row: both sides RGB32 images and
-// no painter clipping the target.
+// Where a copy can go straight from row to row: both sides RGB32 images.
 QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
-    QImage* image = dc.SurfaceImage();
-    if (!image || image->format() != QImage::Format_RGB32) return nullptr;
-    if (dc.painter && dc.painter->hasClipping()) return nullptr;
+    QImage* image = dc.RowsImage();
     return source.image.format() == QImage::Format_RGB32 ? image : nullptr;
 }
 

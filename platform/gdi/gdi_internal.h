@@ -83,6 +83,9 @@ struct DeviceContext {
     void EndPainting();
     // The image that the DC paints on, if it is one.
     QImage* SurfaceImage();
+    // The surface, when drawing may write straight into its rows, without a
+    // painter: an RGB32 image, as the face's pictures and a window's frame are.
+    QImage* RowsImage();
     // The rectangle of the surface, empty without one.
     QRect SurfaceRect() const;
     // Adds what a drawing operation may have changed to the bounds, when

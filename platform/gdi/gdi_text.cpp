@@ -129,13 +129,15 @@ const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
 }
 
 // Puts the mask's pixels in `color` at `at`: straight into the rows of an
-// RGB32 surface (the buffer), through the painter on anything else.
-void DrawInk(DeviceContext& dc, QPainter& painter, const QImage& mask, QPoint at, COLORREF color) {
-    QImage* image = dc.SurfaceImage();
-    if (!image || image->format() != QImage::Format_RGB32 || painter.hasClipping()) {
-        QImage colored = mask;
-        colored.setColorTable({qRgba(0, 0, 0, 0), ToQColor(color).rgb()});
-        painter.drawImage(at, colored);
+// RGB32 surface (the buffer), through a painter on anything else.
+void DrawInk(DeviceContext& dc, const QImage& mask, QPoint at, COLORREF color) {
+    QImage* image = dc.RowsImage();
+    if (!image) {
+        if (QPainter* painter = dc.PainterFor(QRect(at, mask.size()))) {
+            QImage colored = mask;
+            colored.setColorTable({qRgba(0, 0, 0, 0), ToQColor(color).rgb()});
+            painter->drawImage(at, colored);
+        }
         return;
     }
     const QRect rows = QRect(at, mask.size()) & image->rect();
@@ -166,7 +168,7 @@ size_t TextInkBytes() {
 }
 
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
-    if (!m_hDC) return FALSE;
+    if (!m_hDC || m_hDC->SurfaceRect().isEmpty()) return FALSE;
     GdiObject* font = m_hDC->font;
     const QRect surface = m_hDC->SurfaceRect();
     const std::string_view shown = ShownPart(font, text, surface.right() + 1 - x);
@@ -184,14 +186,15 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     if (ink && ink->mask.isNull()) ink = nullptr;
     const QRect inkBox = ink ? QRect(QPoint(x, y) + ink->offset, ink->mask.size()) : QRect();
     // Only the cell and the ink are drawn in, so only they can change.
-    QPainter* painter = m_hDC->PainterFor(cell | inkBox);
-    if (!painter) return FALSE;
+    m_hDC->WillChange(cell | inkBox);
     if (!cell.isEmpty()) {
+        QPainter* painter = m_hDC->PainterFor(cell);
+        if (!painter) return FALSE;
         painter->fillRect(cell, ToQColor(m_hDC->bkColor));
         m_hDC->AddBounds(cell);
     }
     if (!ink) return TRUE;
-    DrawInk(*m_hDC, *painter, ink->mask, inkBox.topLeft(), m_hDC->textColor);
+    DrawInk(*m_hDC, ink->mask, inkBox.topLeft(), m_hDC->textColor);
     m_hDC->AddBounds(inkBox);
     return TRUE;
 }
