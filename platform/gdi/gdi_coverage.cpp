@@ -51,6 +51,24 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     }
 }
 
+// Notes that the covered pixels are about to change, in bands of a dozen
+// rows each as wide as the pixels within it: a slanted hand drawn again over
+// itself has only about a quarter of its box kept.
+void WillChangeCovered(DeviceContext& dc, const QRegion& covered, QPoint origin) {
+    constexpr int kBandRows = 12;
+    QRect band;
+    // A region's rectangles come top to bottom.
+    for (const QRect& rect : covered) {
+        const QRect placed = rect.translated(origin);
+        if (!band.isNull() && placed.bottom() >= band.top() + kBandRows) {
+            dc.WillChange(band);
+            band = QRect();
+        }
+        band |= placed;
+    }
+    dc.WillChange(band);
+}
+
 }  // namespace
 
 std::string CoverageKey(char shape, std::initializer_list<int> numbers) {
@@ -81,7 +99,7 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
             return sizeof(QRect) * static_cast<size_t>(region.rectCount());
         });
     const QRect drawn = covered.boundingRect().translated(origin);
-    dc.WillChange(drawn);
+    WillChangeCovered(dc, covered, origin);
     Fill(dc, covered, origin, color);
     dc.AddBounds(drawn);
     return true;
