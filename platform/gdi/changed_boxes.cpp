@@ -1,6 +1,7 @@
 #include "platform/gdi/changed_boxes.h"
 
-#include <algorithm>
+#include <QRegion>
+
 #include <cstring>
 
 namespace {
@@ -44,20 +45,26 @@ const QRgb* Row(const QImage& surface, int y) {
 
 void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
     if (all_) return;
-    const QRect kept = box & surface.rect();
-    if (kept.isEmpty()) return;
+    const QRect within = box & surface.rect();
+    if (within.isEmpty()) return;
+    // Only what no box kept before holds: the rest may already be drawn over,
+    // and that box knows what it was. So each pixel is compared once.
+    QRegion fresh(within);
     for (const Kept& before : kept_) {
-        if (before.box.contains(kept)) return;
+        if (before.box.intersects(within)) fresh -= before.box;
     }
-    const qint64 keeping = static_cast<qint64>(pixels_.size()) + Area(kept);
+    qint64 keeping = static_cast<qint64>(pixels_.size());
+    for (const QRect& part : fresh) keeping += Area(part);
     if (keeping > Area(surface.rect()) / 4 || surface.depth() != 32) {
         AddAll();
         return;
     }
-    kept_.push_back({kept, pixels_.size()});
-    for (int y = kept.top(); y <= kept.bottom(); ++y) {
-        const QRgb* row = Row(surface, y) + kept.left();
-        pixels_.insert(pixels_.end(), row, row + kept.width());
+    for (const QRect& part : fresh) {
+        kept_.push_back({part, pixels_.size()});
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const QRgb* row = Row(surface, y) + part.left();
+            pixels_.insert(pixels_.end(), row, row + part.width());
+        }
     }
 }
 

@@ -13,10 +13,10 @@
 // moved a little leaves much of its box as it was.
 class ChangedBoxes {
   public:
-    // The pixels of `box` on `surface` are about to be drawn over. A box that
-    // one kept before holds costs nothing; once the boxes hold a quarter of
-    // the surface, sending all of it costs no more than comparing, and all
-    // of it changes.
+    // The pixels of `box` on `surface` are about to be drawn over. What boxes
+    // kept before hold costs nothing; once the boxes hold a quarter of the
+    // surface, sending all of it costs no more than comparing, and all of it
+    // changes.
     void Keep(const QImage& surface, const QRect& box);
     // Something of unknown extent changed.
     void AddAll();

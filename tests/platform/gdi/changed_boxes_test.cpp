@@ -51,7 +51,9 @@ TEST(ChangedBoxesTest, BoxesAreKeptJoinedOnlyWhereThatSendsNoMorePixels) {
         {"around one before replaces it", {{2, 2, 3, 3}, {0, 0, 10, 10}}, {{0, 0, 10, 10}}},
         {"the same twice", {{5, 5, 2, 2}, {5, 5, 2, 2}}, {{5, 5, 2, 2}}},
         {"side by side join", {{0, 0, 4, 4}, {4, 0, 4, 4}}, {{0, 0, 8, 4}}},
-        {"overlapping much join", {{0, 0, 10, 10}, {1, 1, 10, 10}}, {{0, 0, 11, 11}}},
+        {"the second of two overlapping adds what the first did not hold",
+         {{0, 0, 10, 10}, {1, 1, 10, 10}},
+         {{0, 0, 10, 10}, {10, 1, 1, 9}, {1, 10, 10, 1}}},
         {"diagonal neighbours stay apart",
          {{0, 0, 10, 10}, {10, 10, 10, 10}},
          {{0, 0, 10, 10}, {10, 10, 10, 10}}},
@@ -98,13 +100,19 @@ TEST(ChangedBoxesTest, OnlyTheRowsAndColumnsThatEndUpDifferentAreSent) {
     surface.setPixel(5, 5, qRgb(255, 255, 255));
     EXPECT_EQ(changes.Within(surface), std::vector<QRect>{QRect(10, 20, 21, 2)});
 
-    // A later box that overlaps an earlier one keeps pixels already drawn
-    // over; the earlier one still knows what they were.
+    // A later box that overlaps an earlier one, whose pixels may already be
+    // drawn over, keeps only what is outside it.
     surface.setPixel(45, 5, qRgb(0, 0, 0));
     changes.Keep(surface, {40, 0, 20, 10});
     surface.setPixel(55, 3, qRgb(0, 0, 0));
     EXPECT_EQ(Union(changes.Within(surface)),
               QRegion(10, 20, 21, 2) + QRegion(45, 5, 1, 1) + QRegion(55, 3, 1, 1));
+
+    // Drawn back as it was before the paint: nothing of it is sent, though
+    // the later box was kept while part of it was drawn over.
+    surface.setPixel(45, 5, qRgb(255, 255, 255));
+    surface.setPixel(55, 3, qRgb(255, 255, 255));
+    EXPECT_EQ(changes.Within(surface), std::vector<QRect>{QRect(10, 20, 21, 2)});
 }
 
 TEST(ChangedBoxesTest, TheWholeSurfaceIsSentWhenNoBoxCanSayWhatChanged) {
