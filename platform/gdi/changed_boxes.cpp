@@ -1,7 +1,5 @@
 #include "platform/gdi/changed_boxes.h"
 
-#include <QRegion>
-
 #include <cstring>
 
 namespace {
@@ -41,6 +39,35 @@ const QRgb* Row(const QImage& surface, int y) {
     return reinterpret_cast<const QRgb*>(surface.constScanLine(y));
 }
 
+// Replaces each part of `parts` that `cut` meets with up to four boxes
+// around the overlap: the rows above it, the columns beside it, the rows below.
+void Subtract(std::vector<QRect>& parts, const QRect& cut, std::vector<QRect>& scratch) {
+    scratch.clear();
+    for (const QRect& part : parts) {
+        const QRect overlap = part & cut;
+        if (overlap.isEmpty()) {
+            scratch.push_back(part);
+            continue;
+        }
+        if (part.top() < overlap.top()) {
+            scratch.emplace_back(part.left(), part.top(), part.width(), overlap.top() - part.top());
+        }
+        if (part.left() < overlap.left()) {
+            scratch.emplace_back(part.left(), overlap.top(), overlap.left() - part.left(),
+                                 overlap.height());
+        }
+        if (overlap.right() < part.right()) {
+            scratch.emplace_back(overlap.right() + 1, overlap.top(), part.right() - overlap.right(),
+                                 overlap.height());
+        }
+        if (overlap.bottom() < part.bottom()) {
+            scratch.emplace_back(part.left(), overlap.bottom() + 1, part.width(),
+                                 part.bottom() - overlap.bottom());
+        }
+    }
+    parts.swap(scratch);
+}
+
 }  // namespace
 
 void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
@@ -49,17 +76,18 @@ void ChangedBoxes::Keep(const QImage& surface, const QRect& box) {
     if (within.isEmpty()) return;
     // Only what no box kept before holds: the rest may already be drawn over,
     // and that box knows what it was. So each pixel is compared once.
-    QRegion fresh(within);
+    fresh_.assign(1, within);
     for (const Kept& before : kept_) {
-        if (before.box.intersects(within)) fresh -= before.box;
+        if (before.box.contains(within)) return;
+        if (before.box.intersects(within)) Subtract(fresh_, before.box, scratch_);
     }
     qint64 keeping = static_cast<qint64>(pixels_.size());
-    for (const QRect& part : fresh) keeping += Area(part);
+    for (const QRect& part : fresh_) keeping += Area(part);
     if (keeping > Area(surface.rect()) / 4 || surface.depth() != 32) {
         AddAll();
         return;
     }
-    for (const QRect& part : fresh) {
+    for (const QRect& part : fresh_) {
         kept_.push_back({part, pixels_.size()});
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const QRgb* row = Row(surface, y) + part.left();

@@ -35,4 +35,6 @@ class ChangedBoxes {
     std::vector<Kept> kept_;
     std::vector<QRgb> pixels_;
     bool all_ = false;
+    // The parts of a box that no kept box holds, and room to work them out.
+    std::vector<QRect> fresh_, scratch_;
 };
