@@ -1,6 +1,7 @@
 #include "clock/face/face_layers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "clock/face/day_numerals.h"
 #include "clock/face/dial.h"
@@ -19,11 +20,11 @@ COLORREF KeyColor(COLORREF dialColor) {
     return dialColor == key ? RGB(3, 2, 1) : key;
 }
 
-// Copies `box` of `from`, whose row 0 is row `fromTop` of the client; an
-// empty box copies nothing.
-void CopyBox(CDC& to, CDC& from, const CRect& box, int fromTop = 0) {
-    to.StretchBlt(box.left, box.top, box.Width(), box.Height(), &from, box.left, box.top - fromTop,
-                  box.Width(), box.Height(), SRCCOPY);
+// Copies `box` of `to` from `from`, whose top-left pixel is at `fromOrigin`
+// in `to`; an empty box copies nothing.
+void CopyBox(CDC& to, CDC& from, const CRect& box, CPoint fromOrigin = {0, 0}) {
+    to.StretchBlt(box.left, box.top, box.Width(), box.Height(), &from, box.left - fromOrigin.x,
+                  box.top - fromOrigin.y, box.Width(), box.Height(), SRCCOPY);
 }
 
 // The rows of a time text at `time`, `height` high, with room for its shadow
@@ -36,6 +37,20 @@ CRect TimeRows(const CRect& clientRect, CPoint time, int height) {
 // The part of `box` from row `top` to row `bottom`, empty when none.
 CRect RowsOf(const CRect& box, int top, int bottom) {
     return {box.left, std::max(box.top, top), box.right, std::min(box.bottom, bottom)};
+}
+
+// The part of the client that the time hands can reach: around the centre as
+// far as the longest of them (a length may be negative), and beyond its end
+// as far as the dial pen's ink can spread, with a pixel for rounding.
+CRect HandsReach(const CRect& clientRect, const FaceLayout& layout) {
+    constexpr int kInkBeyondEnd = 4;
+    const int reach = std::max({std::abs(layout.hourHandLength), std::abs(layout.minuteHandLength),
+                                std::abs(layout.secondHandLength)}) +
+                      1 + kInkBeyondEnd;
+    const CRect around{layout.centerX - reach, layout.centerY - reach, layout.centerX + reach + 1,
+                       layout.centerY + reach + 1};
+    return {std::max(around.left, clientRect.left), std::max(around.top, clientRect.top),
+            std::min(around.right, clientRect.right), std::min(around.bottom, clientRect.bottom)};
 }
 
 }  // namespace
@@ -53,11 +68,12 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
     layout_ = plan.layout;
 
-    // The layer under the time is drawn whole in the still face, which then
-    // gets the one over it, drawn whole in a picture of its own for as long
-    // as that takes.
-    still_.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
-    CDC& under = *still_.dc;
+    // Both layers are drawn whole in pictures that live only while the layers
+    // are built: the one under the time becomes the still face, shown whole on
+    // the window, of which only the part the time hands sweep is kept.
+    Layer wholeUnder;
+    wholeUnder.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    CDC& under = *wholeUnder.dc;
     under.FillSolidRect(clientRect, RGB(255, 255, 255));
     const DigitalTexts digital = PlaceDigitalTexts(under, clientRect, snapshot);
     DrawPanelUnderTime(under, clientRect, plan.lines, digital.date, dialColor_);
@@ -82,17 +98,22 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
 
     under.TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
                          layout_.clientWidth, layout_.clientHeight, key_);
+    CopyBox(windowDC, under, clientRect);
+    handsReach_ = HandsReach(clientRect, layout_);
+    still_.Create(windowDC, handsReach_.Width(), handsReach_.Height());
+    CopyBox(*still_.dc, under, {0, 0, handsReach_.Width(), handsReach_.Height()},
+            {-handsReach_.left, -handsReach_.top});
 }
 
 void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
     rows.Create(windowDC, timeRows_.Width(), timeRows_.Height());
-    CopyBox(*rows.dc, whole, {0, 0, timeRows_.Width(), timeRows_.Height()}, -timeRows_.top);
+    CopyBox(*rows.dc, whole, {0, 0, timeRows_.Width(), timeRows_.Height()}, {0, -timeRows_.top});
 }
 
 FaceLayers::~FaceLayers() = default;
 
 void FaceLayers::CopyUnder(CDC& to, const CRect& box) {
-    CopyBox(to, *under_.dc, RowsOf(box, timeRows_.top, timeRows_.bottom), timeRows_.top);
+    CopyBox(to, *under_.dc, RowsOf(box, timeRows_.top, timeRows_.bottom), {0, timeRows_.top});
     CopyStill(to, RowsOf(box, box.top, timeRows_.top));
     CopyStill(to, RowsOf(box, timeRows_.bottom, box.bottom));
 }
@@ -104,5 +125,5 @@ void FaceLayers::CopyOver(CDC& to, const CRect& box) {
 }
 
 void FaceLayers::CopyStill(CDC& to, const CRect& box) {
-    CopyBox(to, *still_.dc, box);
+    CopyBox(to, *still_.dc, box, {handsReach_.left, handsReach_.top});
 }

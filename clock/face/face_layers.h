@@ -15,12 +15,13 @@
 // layer under it (white, countdown lines, corner lines, date) and the layer
 // over it (weekday, day numerals, dial, item marks, yellow and green hands),
 // whose untouched pixels hold a key colour that no part of it uses; and the
-// two together. The window's face is put together from them. The layers under
-// and over the time are kept only for the rows where its words can lie;
-// elsewhere the two together are all there is.
+// two together, the still face. The window's face is put together from them.
+// The layers under and over the time are kept only for the rows where its
+// words can lie, and the still face only where the time hands can reach.
 class FaceLayers {
   public:
     // Texts are measured on `windowDC` in its default font, as in the pass.
+    // The window gets the still face whole.
     FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
                const ColorSettings& settings, const ScheduleItem& firstItem,
                const OtherScheduleItems& otherItems);
@@ -34,9 +35,9 @@ class FaceLayers {
     // Copies what the layer over the time of day has in the box onto `to`
     // (nothing outside the rows of the time, where CopyUnder put it).
     void CopyOver(CDC& to, const CRect& box);
-    // Copies the box of both layers together onto `to`: the face without the
-    // time of day and the time hands, what the window shows wherever no word
-    // of the time lies.
+    // Copies the box of the still face onto `to`: the face without the time
+    // of day and the time hands, what the window shows wherever no word of the
+    // time lies. Only boxes where the time hands can reach are kept.
     void CopyStill(CDC& to, const CRect& box);
 
     const FaceLayout& Layout() const { return layout_; }
@@ -60,5 +61,6 @@ class FaceLayers {
     FaceLayout layout_;
     CRect timeRows_;      // the rows of the client where the time's words can lie
     Layer under_, over_;  // those rows of each layer
-    Layer still_;
+    CRect handsReach_;    // the part of the client the time hands can reach
+    Layer still_;         // that part of the still face
 };

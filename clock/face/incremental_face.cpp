@@ -183,9 +183,8 @@ void IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect, const ClockS
         inputs_ = {clientRect.Width(),  clientRect.Height(), snapshot.year,
                    snapshot.month,      snapshot.day,        snapshot.weekday,
                    DialColor(settings), firstItem,           otherItems};
-        sprites_.clear();
+        sprites_.clear();   // so every word and hand is drawn on the new still face
         measured_.clear();  // boxes of sprites on the old layout
-        boxes.push_back(clientRect);
     }
 
     // What moved is drawn where it was and where it is now; a word that did

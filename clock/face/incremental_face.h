@@ -32,8 +32,8 @@ class IncrementalFace {
 
     // Brings `windowDC`, which shows what the last call put there, to the face
     // of `snapshot` for this client rectangle (left and top 0) and these
-    // contents of the two files. The first call, and any after the layers
-    // were rebuilt, copies the whole client area.
+    // contents of the two files. The first call, and any that builds the
+    // layers again, draws the whole client area.
     void Paint(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
                const ColorSettings& settings, const ScheduleItem& firstItem,
                const OtherScheduleItems& otherItems);
