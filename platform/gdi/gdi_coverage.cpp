@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/color_key_region.h"
 #include "platform/gdi/gdi_internal.h"
@@ -51,22 +53,29 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     }
 }
 
-// Notes that the covered pixels are about to change, in bands of a dozen
-// rows each as wide as the pixels within it: a slanted hand drawn again over
-// itself has only about a quarter of its box kept.
-void WillChangeCovered(DeviceContext& dc, const QRegion& covered, QPoint origin) {
+// The pixels a shape covers, and bands of a dozen rows each as wide as the
+// pixels within it: what is kept before drawing on a window, so that a
+// slanted hand drawn again over itself has only about a quarter of its box
+// kept.
+struct Covered {
+    QRegion pixels;
+    std::vector<QRect> bands;
+};
+
+Covered InBands(QRegion pixels) {
     constexpr int kBandRows = 12;
+    Covered covered{std::move(pixels), {}};
     QRect band;
     // A region's rectangles come top to bottom.
-    for (const QRect& rect : covered) {
-        const QRect placed = rect.translated(origin);
-        if (!band.isNull() && placed.bottom() >= band.top() + kBandRows) {
-            dc.WillChange(band);
+    for (const QRect& rect : covered.pixels) {
+        if (!band.isNull() && rect.bottom() >= band.top() + kBandRows) {
+            covered.bands.push_back(band);
             band = QRect();
         }
-        band |= placed;
+        band |= rect;
     }
-    dc.WillChange(band);
+    if (!band.isNull()) covered.bands.push_back(band);
+    return covered;
 }
 
 }  // namespace
@@ -92,15 +101,15 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         dc.AddBounds(reach.translated(origin));
         return true;
     }
-    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
-    const QRegion& covered = cache.FindOrMake(
-        key, [&] { return Coverage(reach, draw); },
-        [](const QRegion& region) {
-            return sizeof(QRect) * static_cast<size_t>(region.rectCount());
+    static LruCache<Covered> cache(kCacheEntries, kCacheBytes);
+    const Covered& covered = cache.FindOrMake(
+        key, [&] { return InBands(Coverage(reach, draw)); },
+        [](const Covered& shape) {
+            return sizeof(QRect) *
+                   (static_cast<size_t>(shape.pixels.rectCount()) + shape.bands.size());
         });
-    const QRect drawn = covered.boundingRect().translated(origin);
-    WillChangeCovered(dc, covered, origin);
-    Fill(dc, covered, origin, color);
-    dc.AddBounds(drawn);
+    for (const QRect& band : covered.bands) dc.WillChange(band.translated(origin));
+    Fill(dc, covered.pixels, origin, color);
+    dc.AddBounds(covered.pixels.boundingRect().translated(origin));
     return true;
 }
