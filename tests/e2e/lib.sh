@@ -50,10 +50,10 @@ e2e_log() { echo "e2e: $*" >&2; }
 e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true # already gone
     done
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        wait "${E2E_PIDS[i]}" 2>/dev/null
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
     done
     if [ "${E2E_KEEP:-0}" = 1 ]; then
         e2e_log "kept $E2E_DIR"
