@@ -77,6 +77,7 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     under.FillSolidRect(clientRect, RGB(255, 255, 255));
     const DigitalTexts digital = PlaceDigitalTexts(under, clientRect, snapshot);
     DrawPanelUnderTime(under, clientRect, plan.lines, digital.date, dialColor_);
+    timeTop_ = digital.time.position.y;
     timeRows_ = TimeRows(clientRect, digital.time.position,
                          under.GetTextExtentPoint32A(digital.time.text).cy);
     KeepTimeRows(windowDC, under, under_);

@@ -41,6 +41,8 @@ class FaceLayers {
     void CopyStill(CDC& to, const CRect& box);
 
     const FaceLayout& Layout() const { return layout_; }
+    // The top of the time of day's cell, whatever its width.
+    int TimeTop() const { return timeTop_; }
     COLORREF DialColor() const { return dialColor_; }
     CPen& DialPen() { return pens_.Pen(PenRole::Dial); }
 
@@ -59,6 +61,7 @@ class FaceLayers {
     COLORREF key_;
     PenTable pens_;
     FaceLayout layout_;
+    int timeTop_ = 0;
     CRect timeRows_;      // the rows of the client where the time's words can lie
     Layer under_, over_;  // those rows of each layer
     CRect handsReach_;    // the part of the client the time hands can reach

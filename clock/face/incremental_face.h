@@ -2,12 +2,10 @@
 
 #include <array>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "clock/calendar/clock_snapshot.h"
-#include "clock/face/face_layout.h"
+#include "clock/face/time_of_day.h"
 #include "clock/files/schedule_file.h"
 #include "common/color_settings.h"
 #include "platform/gdi/gdi.h"
@@ -16,13 +14,11 @@ class FaceLayers;
 
 // The clock face as the running clock shows it: the same picture as
 // PaintClockFace, drawn in parts. What does not move within a day is kept in
-// two layers, the one under the time of day (white, countdown lines, corner
-// lines, date) and the one over it (weekday, numerals, dial, item marks,
-// yellow and green hands); they are rebuilt when what they show changes (the
-// client size, the date, the dial colour or an item). Each second only the
-// boxes where the words of the time of day and the hour, minute and second
-// hands were and are are put together again on the window DC, from the
-// layers and those words and hands.
+// layers (FaceLayers), rebuilt when what they show changes (the client size,
+// the date, the dial colour or an item). What moves, the words of the time
+// of day and the hour, minute and second hands, is kept in one record of
+// where each one's pixels are on the window; each second only the boxes of
+// what moved are put together again, in the paint pass's order.
 class IncrementalFace {
   public:
     IncrementalFace();
@@ -32,14 +28,13 @@ class IncrementalFace {
 
     // Brings `windowDC`, which shows what the last call put there, to the face
     // of `snapshot` for this client rectangle (left and top 0) and these
-    // contents of the two files. The first call, and any that builds the
-    // layers again, draws the whole client area.
-    void Paint(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
-               const ColorSettings& settings, const ScheduleItem& firstItem,
-               const OtherScheduleItems& otherItems);
-
-    // The boxes that the last Paint put together on the window DC.
-    const std::vector<CRect>& CopiedBoxes() const { return copied_; }
+    // contents of the two files. Returns the boxes of the client whose pixels
+    // may have changed: all of it the first time and whenever the layers are
+    // built again.
+    const std::vector<CRect>& Paint(CDC& windowDC, const CRect& clientRect,
+                                    const ClockSnapshot& snapshot, const ColorSettings& settings,
+                                    const ScheduleItem& firstItem,
+                                    const OtherScheduleItems& otherItems);
 
   private:
     // What the layers show: when any of it changes they are rebuilt.
@@ -50,31 +45,29 @@ class IncrementalFace {
         ScheduleItem firstItem;
         OtherScheduleItems otherItems;
     };
-
-    // A word of the time of day or a time hand: what decides its pixels, and
-    // boxes that hold them where it was last drawn.
-    struct Sprite {
-        std::string text;  // a word, or empty for a hand
-        CPoint at;         // the word's top-left corner, or the hand's offset
-
+    // Where the words and hands are, or are to be, drawn on the window.
+    struct Shown {
+        std::vector<TimeWord> words;
+        TimeHands hands;
+    };
+    // What a second puts together again: boxes that hold every pixel of what
+    // moved, where it was and where it is now, and the words drawn in them.
+    struct Moves {
         std::vector<CRect> boxes;
-
-        bool IsWord() const { return !text.empty(); }
-        bool operator==(const Sprite& other) const {
-            return text == other.text && at.x == other.at.x && at.y == other.at.y;
-        }
+        std::vector<bool> wordDrawn;  // by the new record's words
     };
 
-    std::vector<Sprite> PlaceSprites(CDC& dc, const ClockSnapshot& snapshot);
-    void DrawWords(CDC& dc, const std::vector<const Sprite*>& words);
-    void DrawHands(CDC& dc, const std::vector<const Sprite*>& hands);
-    const std::vector<CRect>& Measure(CDC& dc, const Sprite& sprite);
+    bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot,
+                    const ColorSettings& settings, const ScheduleItem& firstItem,
+                    const OtherScheduleItems& otherItems) const;
+    Shown Place(CDC& dc, const ClockSnapshot& snapshot) const;
+    static Moves WhatMoved(const Shown& was, const Shown& now);
+    void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
+    void DrawWords(CDC& dc, const std::vector<const TimeWord*>& words);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
-    std::vector<Sprite> sprites_;  // the words of the time of day, then three hands
-    // Boxes of sprites drawn before on these layers, by what they show.
-    static constexpr size_t kMeasuredLimit = 512;
-    std::unordered_map<std::string, std::vector<CRect>> measured_;
-    std::vector<CRect> copied_;
+    std::array<CPoint, 60> secondTips_{};
+    Shown shown_;
+    std::vector<CRect> changed_;
 };

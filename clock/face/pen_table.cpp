@@ -51,10 +51,18 @@ PenTable::PenTable(COLORREF dialColor) {
     }
 }
 
-CPen& PenTable::Pen(PenRole role, int item) {
+size_t PenTable::Row(PenRole role, int item) {
     const bool itemPen = role == PenRole::Thick || role == PenRole::Dotted || role == PenRole::Thin;
-    for (size_t i = 0; i < pens_.size(); ++i) {
-        if (kPenRows[i].role == role && (!itemPen || kPenRows[i].item == item)) return pens_[i];
+    for (size_t i = 0; i < kPenRows.size(); ++i) {
+        if (kPenRows[i].role == role && (!itemPen || kPenRows[i].item == item)) return i;
     }
-    return pens_[0];  // no such item: unreachable for items 1 to 7
+    return 0;  // no such item: unreachable for items 1 to 7
+}
+
+CPen& PenTable::Pen(PenRole role, int item) {
+    return pens_[Row(role, item)];
+}
+
+int PenTable::Width(PenRole role, int item) {
+    return kPenRows[Row(role, item)].width;
 }

@@ -15,7 +15,11 @@ class PenTable {
     // `item` is 1 to 7 for the item pens (thick, dotted, thin) and unused for
     // the others.
     CPen& Pen(PenRole role, int item = 0);
+    // The width in pixels of the pen of `role` and `item`, as Pen takes them.
+    static int Width(PenRole role, int item = 0);
 
   private:
+    static size_t Row(PenRole role, int item);
+
     std::array<CPen, 24> pens_;
 };

@@ -93,7 +93,11 @@ class IncrementalFaceTest : public testing::Test {
             ReadColorSettings(settings);
             OtherScheduleItems otherItems;
             ReadScheduleFile(firstItem_, otherItems);
-            face_.Paint(*window_, client, snapshot, settings, firstItem_, otherItems);
+            const std::vector<COLORREF> before = Pixels();
+            const std::vector<CRect> changed =
+                face_.Paint(*window_, client, snapshot, settings, firstItem_, otherItems);
+            // Only these boxes reach the screen: nothing may change outside them.
+            ASSERT_EQ(ChangedOutside(before, changed), 0);
 
             CImageDC whole(s.width, s.height);
             PaintClockFace(whole, client, snapshot, wholeFirstItem_);
@@ -108,11 +112,39 @@ class IncrementalFaceTest : public testing::Test {
             if (!ordinary || s.width * s.height < 200 * 200) continue;
             ++ordinary_;
             long area = 0;
-            for (const CRect& box : face_.CopiedBoxes()) area += long{box.Width()} * box.Height();
+            for (const CRect& box : changed) area += long{box.Width()} * box.Height();
             EXPECT_GT(area, 0);  // the second hand moves every second
             EXPECT_LT(area * 100, long{s.width} * s.height * kMostPercent) << area;
             largest_ = std::max(largest_, area * 1000 / (long{s.width} * s.height));
         }
+    }
+
+    std::vector<COLORREF> Pixels() {
+        std::vector<COLORREF> pixels;
+        pixels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) pixels.push_back(window_->GetPixel(x, y));
+        }
+        return pixels;
+    }
+
+    // Pixels of the window DC that differ from `before` outside `boxes`; the
+    // first one is named.
+    int ChangedOutside(const std::vector<COLORREF>& before, const std::vector<CRect>& boxes) {
+        const auto inBoxes = [&](int x, int y) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const CRect& b) {
+                return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+            });
+        };
+        int count = 0;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const COLORREF was = before[static_cast<size_t>(y * width_ + x)];
+                if (window_->GetPixel(x, y) == was || inBoxes(x, y)) continue;
+                if (count++ == 0) ADD_FAILURE() << "changed outside at (" << x << ", " << y << ")";
+            }
+        }
+        return count;
     }
 
     // Pixels where the window DC differs from `whole`; the first one is named.

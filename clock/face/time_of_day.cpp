@@ -1,0 +1,143 @@
+#include "clock/face/time_of_day.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "clock/face/face_offset.h"
+#include "clock/face/hands.h"
+
+namespace {
+
+bool IsEmpty(const CRect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+bool Contains(const CRect& outer, const CRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+CRect Within(const CRect& box, const CRect& client) {
+    return {std::max(box.left, client.left), std::max(box.top, client.top),
+            std::min(box.right, client.right), std::min(box.bottom, client.bottom)};
+}
+
+}  // namespace
+
+bool Intersects(const CRect& a, const CRect& b) {
+    return !IsEmpty(a) && !IsEmpty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
+std::vector<std::string> SplitTimeWords(const std::string& text) {
+    std::vector<std::string> words;
+    if (text.empty()) return words;
+    size_t start = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == ' ' && text[i - 1] != ' ' && i + 1 < text.size()) {
+            words.push_back(text.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    words.push_back(text.substr(start));
+    return words;
+}
+
+std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
+                                     const std::vector<TimeWord>& before) {
+    // Each word where it stands in the whole text, which is as wide as its
+    // words together: exact for fonts that do not kern across a space, as
+    // the panel font does not.
+    std::vector<std::string> texts = SplitTimeWords(FormatTimeText(snapshot));
+    std::vector<TimeWord> words(texts.size());
+    int whole = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool known = i < before.size() && before[i].text == texts[i];
+        const CSize size = known ? CSize{before[i].box.Width() - 1, before[i].box.Height() - 1}
+                                 : dc.GetTextExtentPoint32A(texts[i]);
+        words[i].text = std::move(texts[i]);
+        words[i].box = {0, top, size.cx + 1, top + size.cy + 1};
+        whole += size.cx;
+    }
+    int x = right - whole;
+    for (TimeWord& word : words) {
+        const int width = word.box.right - 1;
+        word.cell = {x, top};
+        word.box.left = x;
+        word.box.right = x + width + 1;
+        x += width;
+    }
+    return words;
+}
+
+std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client) {
+    // How far the pen's ink reaches out of the line's own box: half the pen
+    // at the round ends, and a pixel for rounding on either side.
+    const int reach = penWidth / 2 + 2;
+    const bool xMajor = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    // Along the longer direction (u) and across it (v).
+    const auto u = [&](CPoint p) { return xMajor ? p.x : p.y; };
+    const auto v = [&](CPoint p) { return xMajor ? p.y : p.x; };
+    const int lineU0 = std::min(u(from), u(to)), lineU1 = std::max(u(from), u(to));
+    const double slope = u(to) == u(from) ? 0.0 : double(v(to) - v(from)) / (u(to) - u(from));
+    const auto vAt = [&](int at) {
+        return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
+    };
+    constexpr int kBand = 12;
+    std::vector<CRect> boxes;
+    for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
+        const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);
+        const double v0 = vAt(u0 - reach), v1 = vAt(u1 - 1 + reach);
+        const int first = static_cast<int>(std::floor(std::min(v0, v1))) - reach;
+        const int last = static_cast<int>(std::ceil(std::max(v0, v1))) + reach + 1;
+        const CRect band = xMajor ? CRect{u0, first, u1, last} : CRect{first, u0, last, u1};
+        if (const CRect inside = Within(band, client); !IsEmpty(inside)) boxes.push_back(inside);
+    }
+    return boxes;
+}
+
+std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout) {
+    std::array<CPoint, 60> tips;
+    for (int second = 0; second < 60; ++second) {
+        tips[static_cast<size_t>(second)] = FaceOffset(second * 6, layout.secondHandLength);
+    }
+    return tips;
+}
+
+TimeHands PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
+                         const std::array<CPoint, 60>& secondTips, const TimeHands& before) {
+    const HandAngles angles = ComputeHandAngles(snapshot);
+    const bool tabled = snapshot.second >= 0 && snapshot.second < 60;
+    const std::array<CPoint, 3> tips = {
+        FaceOffset(angles.hour, layout.hourHandLength),
+        FaceOffset(angles.minute, layout.minuteHandLength),
+        tabled ? secondTips[static_cast<size_t>(snapshot.second)]
+               : FaceOffset(angles.second, layout.secondHandLength),
+    };
+    const CPoint center{layout.centerX, layout.centerY};
+    const CRect client{0, 0, layout.clientWidth, layout.clientHeight};
+    TimeHands hands;
+    for (size_t i = 0; i < hands.size(); ++i) {
+        hands[i].tip = tips[i];
+        hands[i].boxes =
+            hands[i] == before[i]
+                ? before[i].boxes
+                : LineBoxes(center, {center.x + tips[i].x, center.y + tips[i].y}, penWidth, client);
+    }
+    return hands;
+}
+
+std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
+    std::vector<CRect> distinct;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const CRect& box = boxes[i];
+        if (IsEmpty(box)) continue;
+        bool held = false;
+        for (size_t j = 0; j < boxes.size() && !held; ++j) {
+            held = j != i && Contains(boxes[j], box) && (!Contains(box, boxes[j]) || j < i);
+        }
+        if (!held) distinct.push_back(box);
+    }
+    return distinct;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "clock/calendar/clock_snapshot.h"
+#include "clock/face/face_layout.h"
+#include "platform/gdi/gdi.h"
+
+// What moves on the face within a day, each with the boxes that hold its
+// pixels, worked out from the panel font's metrics and the hands' geometry:
+// nothing is drawn to find them.
+
+// A word of the time of day with the space after it ("10時 ", " 8分 ",
+// "30秒"): only the seconds' word changes in most seconds.
+struct TimeWord {
+    std::string text;  // CP932
+    CPoint cell;       // the top-left corner of its cell in the panel font
+    CRect box;         // its cell and its shadow's, one pixel right and down
+
+    bool operator==(const TimeWord& other) const {
+        return text == other.text && cell.x == other.cell.x && cell.y == other.cell.y;
+    }
+};
+
+// The words of a time text; a space byte is never part of a double-byte
+// character. Empty for an empty text.
+std::vector<std::string> SplitTimeWords(const std::string& text);
+
+// The words of `snapshot`'s time of day, right-aligned at `right` with their
+// top at `top`, each measured on `dc` in its current font, the panel font.
+// Words that `before` holds at the same place in the text keep their widths:
+// only a new word is measured. The panel font's glyphs lie within their
+// cells, so a word's box holds all its ink.
+std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
+                                     const std::vector<TimeWord>& before);
+
+// The hour, minute or second hand: a line in the dial pen from the centre to
+// the centre plus `tip`.
+struct TimeHand {
+    CPoint tip;
+    // Hold every pixel the pen covers: bands of about a dozen pixels across
+    // the line's longer direction, so a slanted hand needs about a quarter
+    // of the box around it. Within the client.
+    std::vector<CRect> boxes;
+
+    bool operator==(const TimeHand& other) const {
+        return tip.x == other.tip.x && tip.y == other.tip.y;
+    }
+};
+
+// Hour, minute and second, in the order they are drawn.
+using TimeHands = std::array<TimeHand, 3>;
+
+// The boxes of a line from `from` to `to` drawn with a pen `penWidth` wide,
+// within `client`.
+std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client);
+
+// Where the time hands of `snapshot` lie on `layout` with a pen `penWidth`
+// wide. A hand whose tip `before` already has keeps its boxes; the second
+// hand's sixty tips are kept in `secondTips`, made for this layout.
+TimeHands PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
+                         const std::array<CPoint, 60>& secondTips, const TimeHands& before);
+// The second hand's tips for each second of a minute on `layout`.
+std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout);
+
+// Each box of `boxes` once, none that another holds.
+std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes);
+bool Intersects(const CRect& a, const CRect& b);
