@@ -149,9 +149,6 @@ class CDC {
     // SRCCOPY only; the source must be a memory DC. Sizes must be positive.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int widthSource, int heightSource, DWORD rop);
-    // StretchBlt without the stretch.
-    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
-                DWORD rop);
     // Copies the pixels of the source that are not `transparent`, leaving
     // the others as they are. The source must be a memory DC; sizes must be
     // positive and equal (no stretching).

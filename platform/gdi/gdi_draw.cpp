@@ -285,11 +285,6 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     return TRUE;
 }
 
-BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
-                 DWORD rop) {
-    return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
-}
-
 BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,
                          int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, UINT transparent) {
     if (!m_hDC || !pSrcDC || !pSrcDC->m_hDC) return FALSE;

@@ -115,9 +115,6 @@ QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
 // The widest glyph's advance.
 int MaxGlyphWidth(GdiObject* font);
-// What the pictures of texts take, for tests that nothing clipped costs
-// memory.
-size_t TextInkBytes();
 // The width and height of a CP932 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
 CSize CachedExtent(GdiObject* font, std::string_view cp932);

@@ -163,10 +163,6 @@ void DrawInk(DeviceContext& dc, const QImage& mask, QPoint at, COLORREF color) {
 
 }  // namespace
 
-size_t TextInkBytes() {
-    return InkCache().Bytes();
-}
-
 BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     if (!m_hDC || m_hDC->SurfaceRect().isEmpty()) return FALSE;
     GdiObject* font = m_hDC->font;

@@ -42,7 +42,6 @@ class LruCache {
         return entry.value;
     }
 
-    size_t Entries() const { return entries_.size(); }
     size_t Bytes() const { return bytes_; }
 
   private:

@@ -2,6 +2,7 @@
 // far wider than the surface they are drawn on.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
@@ -189,9 +190,13 @@ TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
     while (label.size() < (1 << 20)) label += "\x93\xfa\x96\x7b Schedule 12 ";  // 日本
     CImageDC dc(120, 40);
     dc.SetBkMode(TRANSPARENT);
-    const size_t before = TextInkBytes();
+    // A picture of the whole text would take megabytes, and be kept; Qt's
+    // own first text is drawn before counting.
+    dc.TextOutA(3, 10, label.substr(0, 400));
+    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+    const long before = heap();
     dc.TextOutA(3, 10, label);
-    EXPECT_LT(TextInkBytes() - before, 2048u);
+    EXPECT_LT(heap() - before, 256 * 1024);
 
     QImage expected(120, 40, QImage::Format_RGB32);
     expected.fill(Qt::white);

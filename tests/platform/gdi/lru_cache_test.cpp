@@ -18,7 +18,6 @@ TEST(LruCache, KeepsWhatIsInUseAndDropsTheLeastRecentlyUsed) {
     EXPECT_EQ(get("c"), 3);
     EXPECT_EQ(get("a"), 1) << "kept";
     EXPECT_EQ(get("d"), 4) << "b, the least recently used, goes";
-    EXPECT_EQ(cache.Entries(), 3u);
     EXPECT_EQ(get("a"), 1);
     EXPECT_EQ(get("c"), 3);
     EXPECT_EQ(get("b"), 5) << "made again";
@@ -37,13 +36,28 @@ TEST(LruCache, StaysWithinItsBytesEvenForAnOversizedValue) {
             key, [&] { return std::string(size, 'v'); },
             [](const std::string& value) { return value.size(); });
     };
+    int made = 0;
+    const auto counted = [&](const std::string& key) {
+        return cache.FindOrMake(
+            key,
+            [&] {
+                ++made;
+                return std::string(100, 'v');
+            },
+            [](const std::string& value) { return value.size(); });
+    };
     for (int i = 0; i < 50; ++i) {
-        get(std::to_string(i), 100);
+        counted(std::to_string(i));
         EXPECT_LE(cache.Bytes(), 1000u);
     }
-    EXPECT_LT(cache.Entries(), 10u);
+    made = 0;
+    counted("49");
+    counted("40");
+    EXPECT_EQ(made, 1) << "the newest few are kept, older ones are gone";
     EXPECT_EQ(get("huge", 5000).size(), 5000u) << "made and handed out";
-    EXPECT_EQ(cache.Entries(), 1u);
+    made = 0;
+    counted("49");
+    EXPECT_EQ(made, 1) << "everything else went to make room";
     get("small", 10);
     EXPECT_LE(cache.Bytes(), 1000u) << "gone at the next call";
 }

@@ -164,8 +164,9 @@ class BlittingWnd : public CWnd {
         CBitmap* previous = memory.SelectObject(&bitmap);
         for (const Box& box : boxes) {
             memory.FillSolidRect(box.rect, box.color);
-            dc.BitBlt(box.rect.left, box.rect.top, box.rect.Width(), box.rect.Height(), &memory,
-                      box.rect.left, box.rect.top, SRCCOPY);
+            dc.StretchBlt(box.rect.left, box.rect.top, box.rect.Width(), box.rect.Height(), &memory,
+                          box.rect.left, box.rect.top, box.rect.Width(), box.rect.Height(),
+                          SRCCOPY);
         }
         if (drawOnWindow) drawOnWindow(dc);
         memory.SelectObject(previous);
