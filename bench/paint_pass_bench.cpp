@@ -122,8 +122,9 @@ void BM_UpdateOneSecond(benchmark::State& state) {
     files.Read(firstItem, RealTimeNs());
     long second = 0;
     for (auto _ : state) {
-        face.Paint(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(),
-                   firstItem, files.OtherItems());
+        face.Advance({0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(), firstItem,
+                     files.OtherItems());
+        face.Paint(window);
         benchmark::ClobberMemory();
     }
 }

@@ -62,9 +62,9 @@ void FaceLayers::Layer::Create(CDC& windowDC, int width, int height) {
 }
 
 FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
-                       const ColorSettings& settings, const ScheduleItem& firstItem,
+                       COLORREF dialColor, const ScheduleItem& firstItem,
                        const OtherScheduleItems& otherItems)
-    : dialColor_(::DialColor(settings)), key_(KeyColor(dialColor_)), pens_(dialColor_) {
+    : dialColor_(dialColor), key_(KeyColor(dialColor_)), pens_(dialColor_) {
     const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
     layout_ = plan.layout;
 

@@ -7,7 +7,6 @@
 #include "clock/face/memory_dc.h"
 #include "clock/face/pen_table.h"
 #include "clock/files/schedule_file.h"
-#include "common/color_settings.h"
 #include "platform/gdi/gdi.h"
 
 // The parts of the face that stay the same all day, for one client size, dial
@@ -23,7 +22,7 @@ class FaceLayers {
     // Texts are measured on `windowDC` in its default font, as in the pass.
     // The window gets the still face whole.
     FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
-               const ColorSettings& settings, const ScheduleItem& firstItem,
+               COLORREF dialColor, const ScheduleItem& firstItem,
                const OtherScheduleItems& otherItems);
     ~FaceLayers();
     FaceLayers(const FaceLayers&) = delete;
@@ -45,6 +44,8 @@ class FaceLayers {
     int TimeTop() const { return timeTop_; }
     COLORREF DialColor() const { return dialColor_; }
     CPen& DialPen() { return pens_.Pen(PenRole::Dial); }
+    // A DC in the panel font, for measuring texts.
+    CDC& PanelFontDC() { return *under_.dc; }
 
   private:
     // A bitmap with a DC on it; the DC goes first.

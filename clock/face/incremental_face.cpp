@@ -8,50 +8,68 @@
 IncrementalFace::IncrementalFace() = default;
 IncrementalFace::~IncrementalFace() = default;
 
-// A second of the running clock, in four steps: the layers are made again
-// if what they show changed; the words and hands are placed; what moved is
-// found by comparing them with the record of what the window shows; the
-// boxes of what moved are put together again.
-const std::vector<CRect>& IncrementalFace::Paint(CDC& windowDC, const CRect& clientRect,
-                                                 const ClockSnapshot& snapshot,
-                                                 const ColorSettings& settings,
-                                                 const ScheduleItem& firstItem,
-                                                 const OtherScheduleItems& otherItems) {
-    const bool rebuild = !LayersShow(clientRect, snapshot, settings, firstItem, otherItems);
-    if (rebuild) {
+// A second of the running clock, in four steps. Advance: the layers are to
+// be built again if what they show changed; otherwise the words and hands
+// are placed and what moved is found against the record of what the window
+// shows. Paint: the boxes of what moved are put together again, and the
+// record says where everything is now.
+const std::vector<CRect>& IncrementalFace::Advance(const CRect& clientRect,
+                                                   const ClockSnapshot& snapshot,
+                                                   const ColorSettings& settings,
+                                                   const ScheduleItem& firstItem,
+                                                   const OtherScheduleItems& otherItems) {
+    snapshot_ = snapshot;
+    advanced_ = true;
+    const COLORREF dialColor = DialColor(settings);
+    if (rebuild_ || !LayersShow(clientRect, snapshot, dialColor, firstItem, otherItems)) {
+        inputs_ = {clientRect.Width(), clientRect.Height(), snapshot.year,
+                   snapshot.month,     snapshot.day,        snapshot.weekday,
+                   dialColor,          firstItem,           otherItems};
+        rebuild_ = true;
+        changed_ = {clientRect};
+        return changed_;
+    }
+    next_ = Place(snapshot);
+    moves_ = WhatMoved(shown_, next_);
+    changed_ = moves_.boxes;
+    return changed_;
+}
+
+void IncrementalFace::Paint(CDC& windowDC) {
+    if (!advanced_) return;
+    if (rebuild_) {
         layers_.reset();  // the old layers go before the new ones are made
         // The window gets the still face whole: no word or hand is on it.
-        layers_ = std::make_unique<FaceLayers>(windowDC, clientRect, snapshot, settings, firstItem,
-                                               otherItems);
-        inputs_ = {clientRect.Width(),  clientRect.Height(), snapshot.year,
-                   snapshot.month,      snapshot.day,        snapshot.weekday,
-                   DialColor(settings), firstItem,           otherItems};
+        layers_ = std::make_unique<FaceLayers>(
+            windowDC, CRect{0, 0, inputs_.clientWidth, inputs_.clientHeight}, snapshot_,
+            inputs_.dialColor, inputs_.firstItem, inputs_.otherItems);
         secondTips_ = SecondHandTips(layers_->Layout());
         shown_ = {};
+        next_ = Place(snapshot_);
+        moves_ = WhatMoved(shown_, next_);
+        rebuild_ = false;
     }
-    Shown now = Place(windowDC, snapshot);
-    const Moves moves = WhatMoved(shown_, now);
-    Compose(windowDC, now, moves);
-    shown_ = std::move(now);
-    changed_ = rebuild ? std::vector<CRect>{clientRect} : moves.boxes;
-    return changed_;
+    Compose(windowDC, next_, moves_);
+    shown_ = std::move(next_);
+    advanced_ = false;
 }
 
 // Compared where they stand: copying the items every second costs more.
 bool IncrementalFace::LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot,
-                                 const ColorSettings& settings, const ScheduleItem& firstItem,
+                                 COLORREF dialColor, const ScheduleItem& firstItem,
                                  const OtherScheduleItems& otherItems) const {
     const LayerInputs& was = inputs_;
     return layers_ && was.clientWidth == clientRect.Width() &&
            was.clientHeight == clientRect.Height() && was.year == snapshot.year &&
            was.month == snapshot.month && was.day == snapshot.day &&
-           was.weekday == snapshot.weekday && was.dialColor == DialColor(settings) &&
+           was.weekday == snapshot.weekday && was.dialColor == dialColor &&
            was.firstItem == firstItem && was.otherItems == otherItems;
 }
 
-IncrementalFace::Shown IncrementalFace::Place(CDC& dc, const ClockSnapshot& snapshot) const {
+IncrementalFace::Shown IncrementalFace::Place(const ClockSnapshot& snapshot) const {
     const FaceLayout& layout = layers_->Layout();
-    return {PlaceTimeWords(dc, layout.clientWidth, layers_->TimeTop(), snapshot, shown_.words),
+    return {PlaceTimeWords(layers_->PanelFontDC(), layout.clientWidth, layers_->TimeTop(), snapshot,
+                           shown_.words),
             PlaceTimeHands(snapshot, layout, PenTable::Width(PenRole::Dial), secondTips_,
                            shown_.hands)};
 }

@@ -26,15 +26,19 @@ class IncrementalFace {
     IncrementalFace(const IncrementalFace&) = delete;
     IncrementalFace& operator=(const IncrementalFace&) = delete;
 
-    // Brings `windowDC`, which shows what the last call put there, to the face
-    // of `snapshot` for this client rectangle (left and top 0) and these
-    // contents of the two files. Returns the boxes of the client whose pixels
-    // may have changed: all of it the first time and whenever the layers are
-    // built again.
-    const std::vector<CRect>& Paint(CDC& windowDC, const CRect& clientRect,
-                                    const ClockSnapshot& snapshot, const ColorSettings& settings,
-                                    const ScheduleItem& firstItem,
-                                    const OtherScheduleItems& otherItems);
+    // What moves for `snapshot` on this client rectangle (left and top 0)
+    // with these contents of the two files: the boxes of the client whose
+    // pixels the next Paint changes, all of it the first time and whenever
+    // the layers must be built again. Nothing is drawn.
+    const std::vector<CRect>& Advance(const CRect& clientRect, const ClockSnapshot& snapshot,
+                                      const ColorSettings& settings, const ScheduleItem& firstItem,
+                                      const OtherScheduleItems& otherItems);
+    // True from an Advance until the Paint that shows it.
+    bool Advanced() const { return advanced_; }
+    // Brings `windowDC`, which shows what the last Paint put there, to the
+    // face of the last Advance, changing no pixel outside its boxes. Texts
+    // are measured on it in its default font, the panel font.
+    void Paint(CDC& windowDC);
 
   private:
     // What the layers show: when any of it changes they are rebuilt.
@@ -57,10 +61,9 @@ class IncrementalFace {
         std::vector<bool> wordDrawn;  // by the new record's words
     };
 
-    bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot,
-                    const ColorSettings& settings, const ScheduleItem& firstItem,
-                    const OtherScheduleItems& otherItems) const;
-    Shown Place(CDC& dc, const ClockSnapshot& snapshot) const;
+    bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot, COLORREF dialColor,
+                    const ScheduleItem& firstItem, const OtherScheduleItems& otherItems) const;
+    Shown Place(const ClockSnapshot& snapshot) const;
     static Moves WhatMoved(const Shown& was, const Shown& now);
     void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
     void DrawWords(CDC& dc, const std::vector<const TimeWord*>& words);
@@ -68,6 +71,14 @@ class IncrementalFace {
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
     std::array<CPoint, 60> secondTips_{};
+    // The record: where the words and hands are on the window now.
     Shown shown_;
+    // What the last Advance decided, for the next Paint: the layers built
+    // again, or the words and hands moved to `next_` through `moves_`.
+    ClockSnapshot snapshot_;
+    bool advanced_ = false;
+    bool rebuild_ = true;
+    Shown next_;
+    Moves moves_;
     std::vector<CRect> changed_;
 };

@@ -51,16 +51,29 @@ int CClockWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
     return 0;
 }
 
-void CClockWnd::OnPaint() {
-    CPaintDC dc(this);
+// Each second the face works out what moved since the window last showed
+// it, and the window is told to show those boxes again: only they are
+// painted and sent.
+const std::vector<CRect>& CClockWnd::Advance() {
     const ClockSnapshot snapshot = TakeClockSnapshot();
     files_.Read(firstItem, RealTimeNs());
     CRect client;
     GetClientRect(&client);
-    face_.Paint(dc, client, snapshot, files_.Settings(), firstItem, files_.OtherItems());
+    const std::vector<CRect>& moved =
+        face_.Advance(client, snapshot, files_.Settings(), firstItem, files_.OtherItems());
     if (const auto description = accessibleFace_.Update(snapshot, firstItem, files_.OtherItems())) {
         SetAccessibleText(kAccessibleName, description->c_str());
     }
+    return moved;
+}
+
+void CClockWnd::OnPaint() {
+    CPaintDC dc(this);
+    // A paint that no tick asked for (the window shown, resized or made
+    // see-through) shows the face as it is now; the window repaints all of
+    // itself then.
+    if (!face_.Advanced()) Advance();
+    face_.Paint(dc);
 }
 
 void CClockWnd::OnTimer(UINT_PTR nIDEvent) {
@@ -68,7 +81,9 @@ void CClockWnd::OnTimer(UINT_PTR nIDEvent) {
         UpdateTitleText();
         SetWindowText(titleText.c_str());
     }
-    if (nIDEvent == kRepaintTimer) InvalidateRect(nullptr, TRUE);
+    if (nIDEvent == kRepaintTimer) {
+        for (const CRect& box : Advance()) InvalidateRect(&box, FALSE);
+    }
     CWnd::OnTimer(nIDEvent);
 }
 
@@ -79,13 +94,15 @@ BOOL CClockWnd::OnEraseBkgnd(CDC* /*pDC*/) {
 
 void CClockWnd::UpdateTitleText() {
     const ClockSnapshot today = TakeClockSnapshot();
-    const ScheduleItem kept = firstItem;
+    // Item 1 as it was before the file was caught mid-rewrite: the face's
+    // reads in the seconds after may have taken the half-written file.
+    if (titleRereads_ == 0) heldFirstItem_ = firstItem;
     if (ReadFirstScheduleItem(firstItem) == ScheduleRead::kUnsettled &&
         titleRereads_ < kTitleRereads) {
         // An editor may be between emptying the file and writing it again:
         // the title goes on with item 1 as it was and the next seconds look
         // again, rather than show a half-written item for ten minutes.
-        firstItem = kept;
+        firstItem = heldFirstItem_;
         ++titleRereads_;
     } else {
         titleRereads_ = 0;

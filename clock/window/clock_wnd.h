@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "clock/face/incremental_face.h"
 #include "clock/files/watched_files.h"
 #include "clock/window/accessible_face.h"
@@ -28,7 +30,12 @@ class CClockWnd : public CWnd {
     void OnRButtonDown(UINT nFlags, CPoint point) override;
 
   private:
+    // The face of this second, from the files as they are: the boxes that
+    // its paint will change.
+    const std::vector<CRect>& Advance();
+
     int titleRereads_ = 0;
+    ScheduleItem heldFirstItem_;
     // A clock runs for weeks: each second it reads only a file that may have
     // changed and draws only what moved.
     WatchedFiles files_;

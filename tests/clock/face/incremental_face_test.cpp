@@ -95,7 +95,8 @@ class IncrementalFaceTest : public testing::Test {
             ReadScheduleFile(firstItem_, otherItems);
             const std::vector<COLORREF> before = Pixels();
             const std::vector<CRect> changed =
-                face_.Paint(*window_, client, snapshot, settings, firstItem_, otherItems);
+                face_.Advance(client, snapshot, settings, firstItem_, otherItems);
+            face_.Paint(*window_);
             // Only these boxes reach the screen: nothing may change outside them.
             ASSERT_EQ(ChangedOutside(before, changed), 0);
 
