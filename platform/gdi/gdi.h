@@ -37,13 +37,6 @@ inline constexpr BYTE SHIFTJIS_CHARSET = 128;
 
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// SetBoundsRect and GetBoundsRect flags and results.
-inline constexpr UINT DCB_RESET = 0x0001;
-inline constexpr UINT DCB_ACCUMULATE = 0x0002;
-inline constexpr UINT DCB_SET = DCB_RESET | DCB_ACCUMULATE;
-inline constexpr UINT DCB_ENABLE = 0x0004;
-inline constexpr UINT DCB_DISABLE = 0x0008;
-
 // A new memory DC has no drawing surface but a 1 × 1 monochrome bitmap, and
 // every new DC starts with BLACK_PEN, the white brush and SYSTEM_FONT (GNU
 // Unifont, 16 pixels: 8 × 16 half-width, 16 × 16 full-width glyphs). `dc` is
@@ -154,16 +147,6 @@ class CDC {
     // positive and equal (no stretching).
     BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,
                         int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, UINT transparent);
-
-    // Bounds accumulation. While it is enabled (DCB_ENABLE; DCB_DISABLE stops
-    // it) every drawing operation adds a box around the pixels it may have
-    // changed on the surface to the DC's bounding rectangle; DCB_RESET empties
-    // it, DCB_ACCUMULATE adds the rectangle given. Returns the state before:
-    // DCB_ENABLE or DCB_DISABLE, with DCB_SET (not empty) or DCB_RESET.
-    UINT SetBoundsRect(const CRect* lpRectBounds, UINT flags);
-    // The bounding rectangle, right and bottom exclusive; DCB_RESET empties
-    // it afterwards. Returns DCB_SET when it is not empty, else DCB_RESET.
-    UINT GetBoundsRect(CRect* lpRectBounds, UINT flags);
 
     HDC m_hDC = nullptr;
 

@@ -98,7 +98,6 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         painter->translate(origin);
         draw(*painter, ToQColor(color));
         painter->restore();
-        dc.AddBounds(reach.translated(origin));
         return true;
     }
     static LruCache<Covered> cache(kCacheEntries, kCacheBytes);
@@ -110,6 +109,5 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         });
     for (const QRect& band : covered.bands) dc.WillChange(band.translated(origin));
     Fill(dc, covered.pixels, origin, color);
-    dc.AddBounds(covered.pixels.boundingRect().translated(origin));
     return true;
 }

@@ -175,28 +175,3 @@ int CDC::SetBkMode(int mode) {
     m_hDC->bkMode = mode;
     return previous;
 }
-
-UINT CDC::SetBoundsRect(const CRect* lpRectBounds, UINT flags) {
-    if (!m_hDC) return 0;
-    const UINT previous = (m_hDC->boundsEnabled ? DCB_ENABLE : DCB_DISABLE) |
-                          (m_hDC->bounds.isEmpty() ? DCB_RESET : DCB_SET);
-    if (flags & DCB_RESET) m_hDC->bounds = QRect();
-    if ((flags & DCB_ACCUMULATE) && lpRectBounds) {
-        m_hDC->bounds |= QRect(QPoint(lpRectBounds->left, lpRectBounds->top),
-                               QPoint(lpRectBounds->right - 1, lpRectBounds->bottom - 1));
-    }
-    if (flags & DCB_ENABLE) m_hDC->boundsEnabled = true;
-    if (flags & DCB_DISABLE) m_hDC->boundsEnabled = false;
-    return previous;
-}
-
-UINT CDC::GetBoundsRect(CRect* lpRectBounds, UINT flags) {
-    if (!m_hDC || !lpRectBounds) return 0;
-    const QRect& bounds = m_hDC->bounds;
-    *lpRectBounds = bounds.isEmpty() ? CRect{}
-                                     : CRect{bounds.left(), bounds.top(), bounds.right() + 1,
-                                             bounds.bottom() + 1};
-    const UINT state = bounds.isEmpty() ? DCB_RESET : DCB_SET;
-    if (flags & DCB_RESET) m_hDC->bounds = QRect();
-    return state;
-}

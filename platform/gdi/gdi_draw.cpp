@@ -122,7 +122,6 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
     if (!painter || rect.Width() <= 0 || rect.Height() <= 0) return;
     const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
     painter->fillRect(box, ToQColor(color));
-    m_hDC->AddBounds(box);
 }
 
 CPoint CDC::MoveToEx(int x, int y) {
@@ -143,7 +142,6 @@ BOOL CDC::LineTo(int x, int y) {
         if (!painter) return FALSE;
         painter->setPen(pen.qpen);
         painter->drawLine(from, to);
-        m_hDC->AddBounds(m_hDC->SurfaceRect());
         return TRUE;
     }
     const QPoint delta = to - from;
@@ -174,7 +172,6 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
         painter->setPen(m_hDC->pen->qpen);
         painter->setBrush(Qt::NoBrush);
         painter->drawArc(box.Outline(), startAngle, spanAngle);
-        m_hDC->AddBounds(m_hDC->SurfaceRect());
         return TRUE;
     }
     const GdiObject& pen = *m_hDC->pen;
@@ -202,12 +199,6 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty()) return TRUE;
     const GdiObject& pen = *m_hDC->pen;
-    if (m_hDC->boundsEnabled) {
-        const double reach = pen.penWidth / 2.0 + 1;
-        const QRectF outer(box.left - reach, box.top - reach, box.right - box.left + 2 * reach,
-                           box.bottom - box.top + 2 * reach);
-        m_hDC->AddBounds(outer.intersected(QRectF(m_hDC->SurfaceRect())).toAlignedRect());
-    }
     if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
         FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
                                    RGB(255, 255, 255));
@@ -269,7 +260,6 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
         // The face's boxes, a few a second: no painter is begun for them.
         const QImage& image = from->bitmap->image;
         m_hDC->WillChange(to);
-        m_hDC->AddBounds(to);
         CopyRows(*direct, to, image, QPoint(xSource, ySource),
                  [](QRgb* target, const QRgb* pixels, int count) {
                      std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
@@ -278,7 +268,6 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     }
     QPainter* painter = m_hDC->PainterFor(to);
     if (!painter) return FALSE;
-    m_hDC->AddBounds(to);
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(to, from->bitmap->image, QRect(xSource, ySource, widthSource, heightSource));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -297,7 +286,6 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QImage& image = from->bitmap->image;
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
         m_hDC->WillChange(to);
-        m_hDC->AddBounds(to);
         CopyRows(*direct, to, image, QPoint(xSrc, ySrc),
                  [key](QRgb* target, const QRgb* pixels, int count) {
                      for (int i = 0; i < count; ++i) {
@@ -309,7 +297,6 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     }
     QPainter* painter = m_hDC->PainterFor(to);
     if (!painter) return FALSE;
-    m_hDC->AddBounds(to);
     // Any other surface: the source's part with the key made see-through.
     QImage part =
         image.copy(xSrc, ySrc, nSrcWidth, nSrcHeight).convertToFormat(QImage::Format_ARGB32);

@@ -66,10 +66,6 @@ struct DeviceContext {
     // Notes what drawing changes, for a DC whose surface is shown in parts.
     ChangedBoxes* changes = nullptr;
 
-    // Bounds accumulation (SetBoundsRect): the box of what was drawn.
-    bool boundsEnabled = false;
-    QRect bounds;
-
     DeviceContext();
     ~DeviceContext();
 
@@ -88,11 +84,6 @@ struct DeviceContext {
     QImage* RowsImage();
     // The rectangle of the surface, empty without one.
     QRect SurfaceRect() const;
-    // Adds what a drawing operation may have changed to the bounds, when
-    // they are being accumulated; only the part on the surface counts.
-    void AddBounds(const QRect& changed) {
-        if (boundsEnabled) bounds |= changed & SurfaceRect();
-    }
 };
 
 // Draws a line or an arc in one colour, aliased, through a cache of the

@@ -187,11 +187,9 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
         QPainter* painter = m_hDC->PainterFor(cell);
         if (!painter) return FALSE;
         painter->fillRect(cell, ToQColor(m_hDC->bkColor));
-        m_hDC->AddBounds(cell);
     }
     if (!ink) return TRUE;
     DrawInk(*m_hDC, ink->mask, inkBox.topLeft(), m_hDC->textColor);
-    m_hDC->AddBounds(inkBox);
     return TRUE;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gdi/color_key_region.h"
+#include "platform/gdi/gdi_image_dc.h"
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -328,21 +329,30 @@ TEST(PaintDcTest, TextAndLinesOnTheWindowAreSentWhereTheyChangedPixels) {
         Create(wnd, nullptr);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
         const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
-        CRect ink;
-        wnd.drawOnWindow = [&ink](CDC& dc) {
-            dc.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
+        const auto draw = [](CDC& dc) {
             dc.SetBkMode(TRANSPARENT);
             dc.TextOutA(20, 10, "12");
             dc.MoveToEx(5, 50);
             dc.LineTo(60, 70);
-            dc.GetBoundsRect(&ink, DCB_RESET);
         };
+        wnd.drawOnWindow = draw;
+        // Their ink: the pixels they change on white.
+        const QSize client = ClientSize(wnd);
+        CImageDC alone(client.width(), client.height());
+        alone.FillSolidRect(kWhole, RGB(255, 255, 255));
+        draw(alone);
+        QRegion ink;
+        for (int y = 0; y < client.height(); ++y) {
+            for (int x = 0; x < client.width(); ++x) {
+                if (alone.GetPixel(x, y) != RGB(255, 255, 255)) ink += QRect(x, y, 1, 1);
+            }
+        }
         PaintWith(wnd, {});
         const std::vector<QRect> sent = screen->sends.back();
         EXPECT_FALSE(sent.empty());
         QRegion sentRegion;
         for (const QRect& box : sent) sentRegion += box;
-        EXPECT_TRUE(sentRegion.subtracted(ToQRect(ink)).isEmpty());
+        EXPECT_TRUE(sentRegion.subtracted(ink.boundingRect()).isEmpty());
         EXPECT_LT(sentRegion.boundingRect().height(), ClientSize(wnd).height());
         EXPECT_EQ(screen->pixels, static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()))->Frame());
 

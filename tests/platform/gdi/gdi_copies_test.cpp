@@ -1,5 +1,5 @@
-// Bounds accumulation, the transparent copy, the row-by-row copy, and texts
-// far wider than the surface they are drawn on.
+// The transparent copy, the row-by-row copy, and texts far wider than the
+// surface they are drawn on.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -15,111 +15,6 @@
 #include "platform/text/qt_text.h"
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-struct Box {
-    int left, top, right, bottom;
-};
-
-CRect Bounds(CDC& dc) {
-    CRect r;
-    dc.GetBoundsRect(&r, 0);
-    return r;
-}
-
-// Every pixel that differs from white lies inside the accumulated bounds.
-void ExpectInkInside(CImageDC& dc, int size, const CRect& bounds) {
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (dc.GetPixel(x, y) == kWhite) continue;
-            ASSERT_TRUE(x >= bounds.left && x < bounds.right && y >= bounds.top &&
-                        y < bounds.bottom)
-                << "ink at (" << x << ", " << y << ") outside the bounds";
-        }
-    }
-}
-
-TEST(GdiBounds, HoldEveryChangedPixelAndNoMoreThanTheSurface) {
-    struct Case {
-        const char* name;
-        std::function<void(CDC&)> draw;
-        Box within;  // the bounds lie within this box
-    };
-    CPen thick, dotted;
-    thick.CreatePen(PS_SOLID, 6, RGB(0, 0, 255));
-    dotted.CreatePen(PS_DOT, 1, RGB(255, 0, 0));
-    const Case cases[] = {
-        {"rectangle",
-         [](CDC& dc) {
-             dc.FillSolidRect({10, 12, 20, 30}, RGB(1, 1, 1));
-         },
-         {10, 12, 20, 30}},
-        {"thick line",
-         [&](CDC& dc) {
-             dc.SelectObject(&thick);
-             dc.MoveToEx(20, 20);
-             dc.LineTo(60, 45);
-         },
-         {15, 15, 66, 51}},
-        {"dotted arc",
-         [&](CDC& dc) {
-             dc.SelectObject(&dotted);
-             dc.Arc(10, 10, 70, 70, 70, 40, 40, 10);
-         },
-         {8, 8, 72, 72}},
-        {"ellipse",
-         [&](CDC& dc) {
-             dc.SelectObject(&thick);
-             dc.Ellipse(30, 30, 60, 50);
-         },
-         {25, 25, 65, 55}},
-        {"text", [](CDC& dc) { dc.TextOutA(5, 50, "12:34"); }, {0, 46, 60, 70}},
-        {"off the surface",
-         [](CDC& dc) {
-             dc.FillSolidRect({-50, 70, 150, 90}, RGB(1, 1, 1));
-         },
-         {0, 70, 80, 80}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CImageDC dc(80, 80);
-        dc.SetBkMode(TRANSPARENT);
-        EXPECT_EQ(dc.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET), UINT(DCB_DISABLE | DCB_RESET));
-        c.draw(dc);
-        dc.SelectStockObject(BLACK_PEN);
-        const CRect bounds = Bounds(dc);
-        EXPECT_LT(bounds.left, bounds.right);
-        EXPECT_GE(bounds.left, c.within.left);
-        EXPECT_GE(bounds.top, c.within.top);
-        EXPECT_LE(bounds.right, c.within.right);
-        EXPECT_LE(bounds.bottom, c.within.bottom);
-        ExpectInkInside(dc, 80, bounds);
-    }
-}
-
-TEST(GdiBounds, AccumulateOnlyWhileEnabledAndResetOnRequest) {
-    CImageDC dc(40, 40);
-    dc.FillSolidRect({1, 1, 5, 5}, RGB(1, 1, 1));
-    CRect r;
-    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET)) << "not enabled yet";
-    dc.SetBoundsRect(nullptr, DCB_ENABLE);
-    dc.FillSolidRect({10, 10, 12, 12}, RGB(1, 1, 1));
-    dc.FillSolidRect({20, 5, 22, 30}, RGB(1, 1, 1));
-    EXPECT_EQ(dc.GetBoundsRect(&r, DCB_RESET), UINT(DCB_SET));
-    EXPECT_EQ(r.left, 10);
-    EXPECT_EQ(r.top, 5);
-    EXPECT_EQ(r.right, 22);
-    EXPECT_EQ(r.bottom, 30);
-    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET)) << "reset by the last call";
-    const CRect added{3, 4, 6, 8};
-    dc.SetBoundsRect(&added, DCB_ACCUMULATE);
-    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_SET));
-    EXPECT_EQ(r.right, 6);
-    EXPECT_EQ(dc.SetBoundsRect(nullptr, DCB_DISABLE | DCB_RESET), UINT(DCB_ENABLE | DCB_SET));
-    dc.FillSolidRect({10, 10, 12, 12}, RGB(1, 1, 1));
-    EXPECT_EQ(dc.GetBoundsRect(&r, 0), UINT(DCB_RESET));
-}
 
 // A memory DC on a bitmap of `width` × `height` whose pixel (x, y) is
 // colour(x, y).
@@ -144,7 +39,7 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     };
     struct Copy {
         const char* name;
-        Box to;
+        CRect to;
         int xFrom, yFrom;
     };
     const Copy copies[] = {
@@ -159,7 +54,6 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
             window.FillSolidRect({0, 0, 30, 30}, RGB(9, 9, 9));
             Painted from(window, 20, 20, source);
             const int w = c.to.right - c.to.left, h = c.to.bottom - c.to.top;
-            window.SetBoundsRect(nullptr, DCB_ENABLE | DCB_RESET);
             const BOOL done = transparent
                                   ? window.TransparentBlt(c.to.left, c.to.top, w, h, &from.dc,
                                                           c.xFrom, c.yFrom, w, h, key)
