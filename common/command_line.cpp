@@ -1,6 +1,8 @@
 #include "common/command_line.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -8,20 +10,46 @@ namespace {
 
 constexpr const char* kUsage = "[--user-folder] [--help] [--version]";
 
-void PrintHelp(const ProgramInfo& program, std::FILE* out) {
-    std::fprintf(out,
-                 "Usage: %s %s\n"
-                 "%s\n"
-                 "Options:\n"
-                 "  --user-folder  work in the per-user folder, $XDG_DATA_HOME/orbanel\n"
-                 "                 (by default ~/.local/share/orbanel), made on first start;\n"
-                 "                 without it the files are those of the current folder\n"
-                 "  -h, --help     show this help and exit\n"
-                 "  --version      show the version and exit\n",
-                 program.name, kUsage, program.description);
+constexpr OptionHelp kOptions[] = {
+    {"--user-folder",
+     "work in the per-user folder, $XDG_DATA_HOME/orbanel\n"
+     "(by default ~/.local/share/orbanel), made on first start;\n"
+     "without it the files are those of the current folder"},
+};
+
+// What every program answers, listed after its own options.
+constexpr OptionHelp kHelpAndVersion[] = {
+    {"-h, --help", "show this help and exit"},
+    {"--version", "show the version and exit"},
+};
+
+// The option's name in a column `width` wide, then its text a line at a time.
+void PrintOption(const OptionHelp& option, int width, std::FILE* out) {
+    const std::string_view text = option.text;
+    const char* name = option.name;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::fprintf(out, "  %-*s  %.*s\n", width, name, static_cast<int>(end - start),
+                     text.data() + start);
+        name = "";
+        start = end + 1;
+    }
 }
 
 }  // namespace
+
+void PrintHelp(const ProgramInfo& program, const char* usage, std::span<const OptionHelp> options,
+               std::FILE* out) {
+    const std::span<const OptionHelp> lists[] = {options, kHelpAndVersion};
+    std::size_t width = 0;
+    for (const auto list : lists) {
+        for (const OptionHelp& option : list) width = std::max(width, std::strlen(option.name));
+    }
+    std::fprintf(out, "Usage: %s %s\n%s\nOptions:\n", program.name, usage, program.description);
+    for (const auto list : lists) {
+        for (const OptionHelp& option : list) PrintOption(option, static_cast<int>(width), out);
+    }
+}
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                             std::FILE* out, std::FILE* err) {
@@ -29,7 +57,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            PrintHelp(program, out);
+            PrintHelp(program, kUsage, kOptions, out);
             commandLine.exitCode = 0;
             return commandLine;
         }

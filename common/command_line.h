@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 // What a program tells about itself on its command line.
 struct ProgramInfo {
@@ -10,6 +11,18 @@ struct ProgramInfo {
     const char* version;      // "2.0.6.2"
     const char* description;  // a few lines for --help: what it does, which files it uses
 };
+
+// One option as --help lists it.
+struct OptionHelp {
+    const char* name;  // with its value, if any: "--size WIDTHxHEIGHT"
+    const char* text;  // what it does; each '\n' starts a line under the first
+};
+
+// Writes --help's text to `out`: "Usage: <name> <usage>", the description,
+// then under "Options:" those given, -h/--help and --version, their texts in
+// one column.
+void PrintHelp(const ProgramInfo& program, const char* usage, std::span<const OptionHelp> options,
+               std::FILE* out);
 
 // The options that both programs take. Qt's own options are not among them:
 // the programs are started from menus and scripts, never with toolkit flags.

@@ -31,11 +31,27 @@ run() {
     status=$?
     [ "$status" -eq "$expected" ] || { echo "  $* exited $status" >&2; return 1; }
 }
+# The options under "Options:", --help and --version last, each name followed
+# by its text, all texts (continued lines too) starting in one column.
+options_listed() {
+    awk '/^Options:$/ { listed = 1; next }
+        listed && /^  -/ {
+            rest = substr($0, 3); gap = index(rest, "  ")
+            if (!gap) exit 1
+            name[++n] = substr(rest, 1, gap - 1)
+            match(substr(rest, gap), /^ +/); column = 2 + gap - 1 + RLENGTH
+        }
+        listed && /^   / { match($0, /^ +/); column = RLENGTH }
+        listed && NF { if (!first) first = column; else if (column != first) exit 1 }
+        END { exit !(n >= 2 && name[n - 1] == "-h, --help" && name[n] == "--version") }' "$1"
+}
 one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -qE -- "$2" "$1"; }
 
 for program in orbanel orbanelcolor orbanelframe; do
     check "$program --help answers without a display" run 0 "${path[$program]}" --help
-    check "$program --help shows the usage" grep -qi '^usage: ' "$work/out"
+    check "$program --help starts with its usage" \
+        test "$(head -n1 "$work/out" | cut -d' ' -f1,2)" = "Usage: $program"
+    check "$program --help lists its options as the others do" options_listed "$work/out"
     check "$program refuses an unknown option with status 2" run 2 "${path[$program]}" --bogus
     check "$program says so in one usage line" one_line "$work/err" "--bogus.*usage: $program "
 done

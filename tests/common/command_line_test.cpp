@@ -102,6 +102,22 @@ TEST(ReadCommandLine, VersionLineIsTheWholeOutput) {
     EXPECT_EQ(out.Text(), "orbanelcolor 1.0.0.2\n");
 }
 
+TEST(PrintHelp, PutsEveryOptionsTextInOneColumnAfterTheUsageAndDescription) {
+    const OptionHelp options[] = {{"--size WIDTHxHEIGHT", "the size\nin pixels"}, {"--x", "an x"}};
+    Captured out;
+    PrintHelp(kProgram, "[--size WIDTHxHEIGHT] [--x]", options, out.file());
+    EXPECT_EQ(out.Text(),
+              "Usage: orbanel [--size WIDTHxHEIGHT] [--x]\n"
+              "What it does.\n"
+              "\n"
+              "Options:\n"
+              "  --size WIDTHxHEIGHT  the size\n"
+              "                       in pixels\n"
+              "  --x                  an x\n"
+              "  -h, --help           show this help and exit\n"
+              "  --version            show the version and exit\n");
+}
+
 TEST(UserFolderPath, PrefersAnAbsoluteDataHomeAndFallsBackToHome) {
     struct Row {
         const char* xdgDataHome;

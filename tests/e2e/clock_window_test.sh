@@ -44,10 +44,6 @@ clock_write_lines orbanelcolor.ini 200 0 150
 clock_start
 e2e_check "a three-line settings file gives opacity 55" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((55 * 0x01010101))
-read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-dial_drawn() {
-    e2e_screenshot "$E2E_DIR/dial.png"
-    [ "$(e2e_count_color "$E2E_DIR/dial.png" "$x" "$y" "$w" "$h" 200,0,150)" -gt 1000 ]
-}
-e2e_check "the circles, ticks and time hands are drawn in the dial colour" e2e_poll dial_drawn
+e2e_check "the circles, ticks and time hands are drawn in the dial colour" \
+    e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/dial.png" 1000 200,0,150
 e2e_done

@@ -35,13 +35,7 @@ expected="\
     label${tab}透明度0～100${tab}${tab}label for text 透明度0～100
     text${tab}透明度0～100${tab}${tab}labelled by label 透明度0～100"
 
-# The registry learns of the dialog's objects as Qt announces them: read until
-# the tree is whole.
-tree_read() {
-    /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$tool" >tree.txt &&
-        [ "$(tail -n +2 tree.txt)" = "$expected" ]
-}
-e2e_poll tree_read
+e2e_poll e2e_tree_reads "$tool" "$expected"
 e2e_check "the dialog's tree: four boxes named by their texts, buttons by their own" \
     diff <(echo "$expected") <(tail -n +2 tree.txt)
 e2e_check "the tree is the tool's" grep -q "^application${tab}orbanelcolor${tab}" tree.txt

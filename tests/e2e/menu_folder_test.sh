@@ -5,6 +5,7 @@
 # terminal without options they keep the folder they were started in.
 #   menu_folder_test.sh <build folder> <application id prefix>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/colortool.sh"
 build=$1
 prefix=$2
 
@@ -47,8 +48,7 @@ for value in 10 20 30 50; do
     e2e_key Tab
 done
 e2e_key Tab Return
-box_open() { [ "$(xdotool search --onlyvisible --name '^orbanelcolor$' | wc -l)" -eq 2 ]; }
-e2e_check "saving asks for confirmation" e2e_poll box_open
+e2e_check "saving asks for confirmation" e2e_poll colortool_box_open
 e2e_key Return
 e2e_check "the save reached the per-user folder" e2e_poll test -s "$folder/orbanelcolor.ini"
 e2e_check "and nowhere else" test ! -e orbanelcolor.ini
