@@ -96,7 +96,7 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
-    WarnIfNoJapaneseFont();
+    WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);
