@@ -219,7 +219,9 @@ TEST(EnterUserFolder, RefusesAFolderThatOthersMayWriteTo) {
         const std::string folder = temp.path() + "/orbanel";
         std::filesystem::create_directory(folder);
         ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
-        if (c.owner != 0) ASSERT_EQ(chown(folder.c_str(), c.owner, c.owner), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(chown(folder.c_str(), c.owner, c.owner), 0);
+        }
         ScopedEnv dataHome("XDG_DATA_HOME", temp.path().c_str());
         Captured err;
         EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));

@@ -8,7 +8,7 @@
 #   colortool_shared_folder_test.sh <orbanelcolor>
 # shellcheck disable=SC2317 # functions run by e2e_poll and the exit trap
 source "$(dirname "$0")/lib.sh"
-program=$1
+program=$(realpath "$1")
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: only root can act as other users"
@@ -57,6 +57,15 @@ save() {
 
 # What `ls -l` and the bytes tell of a file: kept apart for later comparison.
 record() { stat -c '%i %U %a %s %Y' "$1" && cat "$1"; }
+# The five values of a colour settings file, on one line.
+values() { head -n5 "$1" | tr -d '\r' | tr '\n' ' '; }
+
+close_failure_box() {
+    [ -n "$failure_box" ] || return 0
+    e2e_activate "$failure_box"
+    e2e_key Return
+    e2e_check "... the box closes" e2e_wait_gone "$failure_box"
+}
 
 for user in root "$saver"; do
     home=$E2E_DIR/home-$user
@@ -77,9 +86,7 @@ for user in root "$saver"; do
     e2e_check "as $user, a save through another user's link shows the failed-write box" \
         test -n "$failure_box"
     e2e_screenshot "refused-$user.png"
-    e2e_activate "$failure_box"
-    e2e_key Return
-    e2e_check "... which closes" e2e_wait_gone "$failure_box"
+    close_failure_box
     e2e_check "... and the file behind the link is untouched" \
         cmp -s <(record "$home/notes") "$home/notes.before"
     e2e_check "... and the link stays the planter's" \
@@ -88,23 +95,32 @@ for user in root "$saver"; do
         test "$(ls -A "$shared")" = orbanelcolor.ini
 
     # The link gone, the planter puts names beside the file that a save might
-    # choose for its new contents, among them one leading to the user's notes;
-    # the user links the file to settings of their own.
+    # choose for its new contents, one of them a link to the user's notes.
     as "$planter" rm "$shared/orbanelcolor.ini"
     as "$planter" touch "$shared/orbanelcolor.ini.saving" "$shared/orbanelcolor.ini.saving-AAAAAA"
     as "$planter" ln -s "$home/notes" "$shared/orbanelcolor.ini.saving-Link01"
-    as "$user" ln -s "$home/settings.ini" "$shared/orbanelcolor.ini"
     save
-    e2e_check "as $user, a save through the user's own link shows no box" test -z "$failure_box"
-    e2e_check "... and writes the link's target" \
-        test "$(head -n5 "$home/settings.ini" | tr -d '\r' | tr '\n' ' ')" = "0 0 0 0 0 "
-    e2e_check "... a file of the user's" test "$(stat -c %U "$home/settings.ini")" = "$user"
-    e2e_check "... the link stays a link" test -L "$shared/orbanelcolor.ini"
-    e2e_check "... the names planted beside it stay as they were" \
+    e2e_check "as $user, a save beside names another user planted shows no box" \
+        test -z "$failure_box"
+    close_failure_box
+    e2e_check "... and writes the file, the user's" \
+        test "$(stat -c %U "$shared/orbanelcolor.ini")/$(values "$shared/orbanelcolor.ini")" = \
+        "$user/0 0 0 0 0 "
+    e2e_check "... the planted names stay as they were" \
         test "$(find "$shared" -mindepth 1 -user "$planter" -printf '%f\n' | sort | tr '\n' ' ')" = \
         "orbanelcolor.ini.saving orbanelcolor.ini.saving-AAAAAA orbanelcolor.ini.saving-Link01 "
+    e2e_check "... and nothing else is left" test "$(find "$shared" -mindepth 1 | wc -l)" = 4
     e2e_check "... and the notes their link leads to are untouched" \
         cmp -s <(record "$home/notes") "$home/notes.before"
+
+    # A link of the user's own in the file's place leads the save on.
+    as "$user" ln -sf "$home/settings.ini" "$shared/orbanelcolor.ini"
+    save
+    e2e_check "as $user, a save through the user's own link shows no box" test -z "$failure_box"
+    close_failure_box
+    e2e_check "... and writes the link's target" test "$(values "$home/settings.ini")" = "0 0 0 0 0 "
+    e2e_check "... a file of the user's" test "$(stat -c %U "$home/settings.ini")" = "$user"
+    e2e_check "... and the link stays a link" test -L "$shared/orbanelcolor.ini"
 
     e2e_activate "$dialog"
     e2e_key Escape
