@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +114,13 @@ CWinApp* AfxGetApp() {
 int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
+
+    // Pictures of a window's size (frames, a face's layers), half a megabyte
+    // each, are mapped on their own and go back to the system when freed.
+    // Left to itself, glibc raises this threshold past them once the first is
+    // freed; they then settle in the heap, and what a rebuild frees there
+    // stays resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
