@@ -1,10 +1,14 @@
 #include "common/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -34,6 +38,30 @@ void PrintOption(const OptionHelp& option, int width, std::FILE* out) {
         name = "";
         start = end + 1;
     }
+}
+
+// Makes each folder of the absolute `folder` that is missing, for the user
+// alone, as the base directory specification asks. Whatever is in the way is
+// found when the folder is opened.
+void MakeMissingFolders(const std::filesystem::path& folder) {
+    std::filesystem::path part;
+    for (const std::filesystem::path& name : folder) {
+        part /= name;
+        if (mkdir(part.c_str(), 0700) == 0) chmod(part.c_str(), 0700);
+    }
+}
+
+// Why the per-user folder must not be used: it is where the files live
+// that the programs read and the colour tool writes, so anyone else who may
+// write there could put in their place links to any file of the user's.
+// A folder that another user could write to is not made private here either:
+// whatever was put into it meanwhile would stay.
+const char* Refusal(const struct stat& folder) {
+    if (folder.st_uid != geteuid()) return "it belongs to another user";
+    if (folder.st_mode & (S_IWGRP | S_IWOTH)) {
+        return "others may write to it; make it yours alone (chmod 700) and check what it holds";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -93,14 +121,18 @@ bool EnterUserFolder(const ProgramInfo& program, std::FILE* err) {
         std::fprintf(err, "%s: cannot find the per-user folder: HOME is not set\n", program.name);
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-    if (!error) std::filesystem::current_path(folder, error);
-    if (error) {
+    MakeMissingFolders(folder);
+    // Checked and entered through one descriptor, so that the folder checked
+    // is the folder entered.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    const char* refusal = nullptr;
+    if (fd >= 0 && fstat(fd, &status) == 0) refusal = Refusal(status);
+    if (!refusal && (fd < 0 || fchdir(fd) != 0)) refusal = std::strerror(errno);
+    if (fd >= 0) close(fd);
+    if (refusal) {
         std::fprintf(err, "%s: cannot use the folder %s: %s\n", program.name, folder.c_str(),
-                     error.message().c_str());
+                     refusal);
         return false;
     }
     return true;

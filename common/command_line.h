@@ -42,7 +42,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
 std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
 
 // Makes the per-user folder (only the user may enter it) if it is missing and
-// makes it the working folder. On failure writes one line to `err` and
+// makes it the working folder. A folder that belongs to another user, or that
+// others may write to, is not used. On failure writes one line to `err` and
 // returns false.
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err);
 

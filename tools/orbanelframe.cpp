@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     }
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return 2;
-    WarnIfNoJapaneseFont();
+    WarnOfMissingFonts();
 
     const std::filesystem::path output = std::filesystem::absolute(options->output);
     std::error_code error;

@@ -215,11 +215,7 @@ TEST(ColorSettings, WriteKeepsThePermissionsOfTheOldFile) {
 
 // Leaves nothing of a failed write behind: only the names given stay in the folder.
 void ExpectFolderHolds(const std::string& folder, std::initializer_list<std::string> names) {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        found.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(found, std::set<std::string>(names));
+    EXPECT_EQ(TempFolder::Names(folder), std::set<std::string>(names));
 }
 
 TEST(ColorSettings, FailedRenameKeepsTheOldFileAndSaysWhy) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,6 +206,47 @@ TEST(EnterUserFolder, FailsWithOneLineWhenTheFolderCannotBeMade) {
         0u)
         << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+// The files there are the ones the programs read and the colour tool writes:
+// a folder that someone else may write to is told of and left, as it is.
+TEST(EnterUserFolder, RefusesAFolderThatOthersMayWriteTo) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t owner;  // 0: the user running the test
+        const char* reason;
+    };
+    const char* const writable =
+        "others may write to it; make it yours alone (chmod 700) and check what it holds";
+    const Case cases[] = {
+        {"its group may write", 0770, 0, writable},
+        {"everyone may write", 0703, 0, writable},
+        {"shared as /tmp is", 01777, 0, writable},
+        {"another user's", 0700, 4242, "it belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.owner != 0 && geteuid() != 0) {
+            std::cout << "[          ] skipped as not root: " << c.name << "\n";
+            continue;
+        }
+        TempFolder temp;
+        const std::string folder = temp.path() + "/orbanel";
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(chown(folder.c_str(), c.owner, c.owner), 0);
+        }
+        ScopedEnv dataHome("XDG_DATA_HOME", temp.path().c_str());
+        Captured err;
+        EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+        EXPECT_EQ(std::filesystem::current_path(), temp.path());
+        EXPECT_EQ(err.Text(), "orbanel: cannot use the folder " + folder + ": " + c.reason + "\n");
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode) << "left as it is";
+    }
 }
 
 TEST(EnterUserFolder, FailsWithoutAHome) {
