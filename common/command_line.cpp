@@ -4,9 +4,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/toolkit_options.h"
+
 namespace {
 
-constexpr const char* kUsage = "[--user-folder] [--help] [--version]";
+constexpr const char* kUsage =
+    "[--user-folder] [--help] [--version] [-display DISPLAY] [-geometry GEOMETRY]";
 
 void PrintHelp(const ProgramInfo& program, std::FILE* out) {
     std::fprintf(out,
@@ -17,7 +20,12 @@ void PrintHelp(const ProgramInfo& program, std::FILE* out) {
                  "                 (by default ~/.local/share/orbanel), made on first start;\n"
                  "                 without it the files are those of the current folder\n"
                  "  -h, --help     show this help and exit\n"
-                 "  --version      show the version and exit\n",
+                 "  --version      show the version and exit\n"
+                 "The X toolkit's standard options, as other X11 and Qt programs take them:\n"
+                 "  -display DISPLAY    the X display to open, such as :1 (by default $DISPLAY)\n"
+                 "  -geometry GEOMETRY  the window's size and place, WIDTHxHEIGHT+X+Y or a part\n"
+                 "                      of it, such as +520+330 (the size is the inside's)\n"
+                 "  and -title, -name, -style, -platform and Qt's others\n",
                  program.name, kUsage, program.description);
 }
 
@@ -42,7 +50,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
             commandLine.userFolder = true;
             continue;
         }
-        std::fprintf(err, "%s: unknown argument '%s'; usage: %s %s\n", program.name, argv[i],
+        const int toolkitArguments = ToolkitOptionArguments(argc, argv, i);
+        if (toolkitArguments > 0) {
+            i += toolkitArguments - 1;
+            continue;
+        }
+        std::fprintf(err, "%s: %s '%s'; usage: %s %s\n", program.name,
+                     toolkitArguments < 0 ? "no value for" : "unknown argument", argv[i],
                      program.name, kUsage);
         commandLine.exitCode = 2;
         return commandLine;
