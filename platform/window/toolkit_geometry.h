@@ -1,11 +1,17 @@
 #pragma once
 
-// Inside the layer only: what the X toolkit's -geometry option says of the
-// program's first window, to which Qt applies it when the window is shown.
+#include <QSize>
 
-// Notes the option from the command line, before Qt takes it out.
-void NoteToolkitGeometry(int argc, const char* const* argv);
+// Inside the layer only: the size that the X toolkit's -geometry option gives
+// the program's first window. Qt sets the size it gives when the window
+// shows, but on a window made before it is shown, as the layer's are, that
+// also moves the frame off the place asked for; so Qt is left the place alone
+// and the layer sets the size itself, once the frame is known.
 
-// True for the first window only, when the option gave a size (WIDTHxHEIGHT,
-// of the window's inside): the size that the program asks for gives way.
-bool TakeToolkitGeometrySize();
+// Takes the size out of the option's value in argv, before Qt reads it.
+void TakeSizeFromToolkitGeometry(int argc, char** argv);
+
+// The width and height that the option gave, as X11 programs read it
+// ([=][WIDTH][xHEIGHT][+X+Y]), each 0 when not given; for the first window
+// only, so 0 × 0 for later ones.
+QSize TakeToolkitGeometrySize();

@@ -42,11 +42,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
         state_->erasesBackground = wndClass->erasesBackground;
     }
     // The size given is the outer size; the frame's share is known only once
-    // the window manager has framed the window. A size on the command line
-    // (-geometry) is the inside's, and Qt gives it when the window shows.
+    // the window manager has framed the window. A width or height on the
+    // command line (-geometry) is the inside's.
     window->resize(nWidth, nHeight);
     window->setFramePosition(QPoint(x, y));
-    if (!TakeToolkitGeometrySize()) window->SetOuterSize(QSize(nWidth, nHeight));
+    window->SetOuterSize(QSize(nWidth, nHeight), TakeToolkitGeometrySize());
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;

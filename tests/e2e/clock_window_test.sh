@@ -72,5 +72,7 @@ e2e_wait_exit "$CLOCK_PID"
 clock_with_options --display "$DISPLAY" -geometry 400x500+10+20
 inside_is() { [ "$(e2e_geometry "$CLOCK_WIN" | cut -d' ' -f3-)" = "400 500" ]; }
 e2e_check "-geometry 400x500+10+20 sizes the inside" e2e_poll inside_is
+sleep 1 # past the first paints, when the frame has become known
+e2e_check "and keeps that size once framed" inside_is
 e2e_check "and puts the frame at (10, 20)" test "$(outer_geometry | cut -d' ' -f1)" = "10,20"
 e2e_done
