@@ -2,9 +2,14 @@
 
 #include <iconv.h>
 
-#include <cerrno>
-
 #include "common/cp932_converter.h"
+#include "common/iconv_append.h"
+
+namespace {
+
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+}  // namespace
 
 std::string Cp932(std::string_view utf8) {
     std::string cp932;
@@ -15,26 +20,15 @@ std::string Cp932(std::string_view utf8) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     iconv_t cd = iconv_open("UTF-8", "CP932");
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(cp932);
-
     std::string out;
-    char* in = const_cast<char*>(cp932.data());
-    size_t inLeft = cp932.size();
-    char buffer[256];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, outPtr);
-        // A byte that starts no character, or a lead byte cut off at the end.
-        if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-            out.append(kReplacement);
-            ++in;
-            --inLeft;
-        }
-    }
+    // A byte that starts no character, or a lead byte cut off at the end.
+    const size_t cutOff = IconvAppend(cd, cp932, out, [&out](std::string_view) {
+        out.append(kReplacementUtf8);
+        return size_t{1};
+    });
+    for (size_t i = 0; i < cutOff; ++i) out.append(kReplacementUtf8);
     iconv_close(cd);
     return out;
 }

@@ -1,9 +1,9 @@
 #include "common/cp932_converter.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "common/codepage.h"
+#include "common/iconv_append.h"
 
 namespace {
 
@@ -39,24 +39,11 @@ void Cp932Converter::Convert(std::string_view bytes, std::string& out) {
         bytes = joined;
         cutOff_.clear();
     }
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char buffer[1024];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t result = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, outPtr);
-        if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
-        if (errno == EINVAL) {
-            cutOff_.assign(in, inLeft);
-            return;
-        }
+    const size_t cutOff = IconvAppend(cd_, bytes, out, [this, &out](std::string_view rest) {
         out += kCp932Replacement;
-        const size_t skipped = UnconvertibleLength({in, inLeft});
-        in += skipped;
-        inLeft -= skipped;
-    }
+        return UnconvertibleLength(rest);
+    });
+    cutOff_.assign(bytes.substr(bytes.size() - cutOff));
 }
 
 void Cp932Converter::Finish(std::string& out) {

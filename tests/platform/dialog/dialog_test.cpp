@@ -217,6 +217,11 @@ TEST(DialogTest, TabVisitsTheTabStopsInTemplateOrder) {
     });
 }
 
+// From the button, where the dialog opens, past the two boxes.
+void TabToTheFirstRadioGroup(DialogDriver& d) {
+    for (int i = 0; i < 3; ++i) d.Key(Qt::Key_Tab);
+}
+
 TEST(DialogTest, ArrowKeysMoveTheChoiceRoundTheGroupAndTabLeavesIt) {
     struct Step {
         int key;
@@ -231,9 +236,7 @@ TEST(DialogTest, ArrowKeysMoveTheChoiceRoundTheGroupAndTabLeavesIt) {
     ProbeDlg dlg;
     dlg.choice = 1;
     RunDialog(dlg, [&](DialogDriver& d) {
-        d.Key(Qt::Key_Tab);
-        d.Key(Qt::Key_Tab);
-        d.Key(Qt::Key_Tab);
+        TabToTheFirstRadioGroup(d);
         ASSERT_EQ(d.FocusedId(), kRadioB);
         for (const Step& step : steps) {
             SCOPED_TRACE("key " + std::to_string(step.key));
@@ -256,9 +259,7 @@ TEST(DialogTest, WithNoButtonCheckedTheGroupsStopIsItsFirstAndAnArrowChooses) {
     ProbeDlg dlg;
     dlg.choice = 5;
     RunDialog(dlg, [&](DialogDriver& d) {
-        d.Key(Qt::Key_Tab);
-        d.Key(Qt::Key_Tab);
-        d.Key(Qt::Key_Tab);
+        TabToTheFirstRadioGroup(d);
         ASSERT_EQ(d.FocusedId(), kRadioA);
         EXPECT_FALSE(d.IsChecked(kRadioA));
         d.Key(Qt::Key_Down);
