@@ -10,15 +10,24 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/toolkit_options.h"
+
 namespace {
 
-constexpr const char* kUsage = "[--user-folder] [--help] [--version]";
+constexpr const char* kUsage =
+    "[--user-folder] [--help] [--version] [-display DISPLAY] [-geometry GEOMETRY]";
 
 constexpr OptionHelp kOptions[] = {
     {"--user-folder",
      "work in the per-user folder, $XDG_DATA_HOME/orbanel\n"
      "(by default ~/.local/share/orbanel), made on first start;\n"
      "without it the files are those of the current folder"},
+    // The X toolkit's standard options, as other X11 and Qt programs take them.
+    {"-display DISPLAY", "the X display to open, such as :1 (by default $DISPLAY)"},
+    {"-geometry GEOMETRY",
+     "the window's size and place, WIDTHxHEIGHT+X+Y or a part\n"
+     "of it, such as +520+330 (the size is the inside's)"},
+    {"-title, -name, ...", "-style, -platform and Qt's other standard options"},
 };
 
 // What every program answers, listed after its own options.
@@ -98,7 +107,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
             commandLine.userFolder = true;
             continue;
         }
-        std::fprintf(err, "%s: unknown argument '%s'; usage: %s %s\n", program.name, argv[i],
+        const int toolkitArguments = ToolkitOptionArguments(argc, argv, i);
+        if (toolkitArguments > 0) {
+            i += toolkitArguments - 1;
+            continue;
+        }
+        std::fprintf(err, "%s: %s '%s'; usage: %s %s\n", program.name,
+                     toolkitArguments < 0 ? "no value for" : "unknown argument", argv[i],
                      program.name, kUsage);
         commandLine.exitCode = 2;
         return commandLine;

@@ -24,15 +24,16 @@ struct OptionHelp {
 void PrintHelp(const ProgramInfo& program, const char* usage, std::span<const OptionHelp> options,
                std::FILE* out);
 
-// The options that both programs take. Qt's own options are not among them:
-// the programs are started from menus and scripts, never with toolkit flags.
+// The options that both programs take, besides the X toolkit's own
+// (toolkit_options.h), which are left for the toolkit.
 struct CommandLine {
     bool userFolder = false;      // --user-folder: work in the per-user folder
     std::optional<int> exitCode;  // set when the program ends at once, with this status
 };
 
 // Reads argv. --help and --version write to `out` and end with 0; anything
-// else but --user-folder writes one usage line to `err` and ends with 2.
+// else but --user-folder and the toolkit's options writes one usage line to
+// `err` and ends with 2, as does a toolkit option without its value.
 CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                             std::FILE* out, std::FILE* err);
 

@@ -17,10 +17,12 @@
 #include <optional>
 #include <vector>
 
+#include "common/toolkit_options.h"
 #include "platform/gdi/font_check.h"
 #include "platform/text/app_name.h"
 
 #include "platform/window/session_bus.h"
+#include "platform/window/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
 
 namespace {
@@ -35,6 +37,9 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+// The display that the command line names (-display), which Qt opens rather
+// than $DISPLAY; empty when it names none.
+QByteArray displayOption;
 
 // Without a display Qt aborts with a screenful about platform plugins; the
 // user gets one line that says what is wrong, and a plain failure status.
@@ -43,7 +48,7 @@ void HoldOrReportNoDisplay(QtMsgType type, const QMessageLogContext& context, co
         heldMessages.push_back({type, context.category, text});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption;
     if (!display.isEmpty()) {
         std::fprintf(stderr, "%s: cannot open display %s\n", AfxGetAppName(), display.constData());
     } else {
@@ -83,6 +88,11 @@ void MakeAccessibilityBridgeWithoutSessionBus(const std::function<void()>& makeA
 }
 
 void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
+    // Qt takes its options out of argv as it opens the display.
+    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
+        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
+    }
+    TakeSizeFromToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
     qInstallMessageHandler(previous);

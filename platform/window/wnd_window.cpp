@@ -149,7 +149,10 @@ void WndWindow::TakeOuterSize() {
     if (pendingOuterSize_.isEmpty()) return;
     const QMargins frame = frameMargins();
     if (frame.isNull()) return;
-    resize(pendingOuterSize_.shrunkBy(frame));
+    QSize inside = pendingOuterSize_.shrunkBy(frame);
+    if (pendingInside_.width() > 0) inside.setWidth(pendingInside_.width());
+    if (pendingInside_.height() > 0) inside.setHeight(pendingInside_.height());
+    resize(inside);
     pendingOuterSize_ = QSize();
 }
 

@@ -52,8 +52,12 @@ class WndWindow : public QWindow {
     void SetLayered(std::optional<QRgb> key, std::optional<uint8_t> alpha);
 
     // The outer size to take, the frame included, once the window manager
-    // has framed the window.
-    void SetOuterSize(const QSize& size) { pendingOuterSize_ = size; }
+    // has framed the window; but the inside's width or height where
+    // `inside` gives one (not 0).
+    void SetOuterSize(const QSize& size, const QSize& inside) {
+        pendingOuterSize_ = size;
+        pendingInside_ = inside;
+    }
 
     // Replaces the way the frame reaches the screen (tests look at it).
     void UseSender(std::unique_ptr<FrameSender> sender) { sender_ = std::move(sender); }
@@ -98,4 +102,5 @@ class WndWindow : public QWindow {
     bool reshapeAll_ = false;
     bool shaped_ = false;
     QSize pendingOuterSize_;
+    QSize pendingInside_;
 };

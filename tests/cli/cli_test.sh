@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What each program does with its command line before it needs a display:
 # --help and --version answer, an unknown option is refused in one usage line
-# with status 2; a missing display is told in one line with status 1; and
-# without a font that has Japanese, or without GNU Unifont, each says so once
-# and goes on.
+# with status 2 (the X toolkit's options are left for the toolkit); a missing
+# display is told in one line with status 1; and without a font that has
+# Japanese, or without GNU Unifont, each says so once and goes on.
 #   cli_test.sh <orbanel> <orbanelcolor> <orbanelframe>
 # shellcheck disable=SC2317 # functions run by `check`
 set -uo pipefail
@@ -67,6 +67,17 @@ for program in orbanel orbanelcolor; do
         one_line "$work/err" "^$program: cannot open display :4095$"
     check "$program --user-folder without a display still fails with status 1" \
         run 1 env HOME="$work/home" "${path[$program]}" --user-folder
+    run 0 "${path[$program]}" --help
+    check "$program --help tells -display and -geometry" \
+        test "$(grep -cE '^  -(display DISPLAY|geometry GEOMETRY) ' "$work/out")" -eq 2
+    # The X toolkit's options are the toolkit's: -display names the display.
+    check "$program -display with a display that does not answer fails with status 1" \
+        run 1 "${path[$program]}" -display :4095 -geometry +520+330
+    check "$program names the display that -display gave" \
+        one_line "$work/err" "^$program: cannot open display :4095$"
+    check "$program refuses -display without its value with status 2" \
+        run 2 "${path[$program]}" -display
+    check "$program says so in one usage line" one_line "$work/err" "no value for '-display'.*usage: "
 done
 
 # Fonts without Japanese or without GNU Unifont: each program names the

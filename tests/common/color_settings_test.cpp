@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <set>
 
+#include "common/codepage.h"
 #include "common/line_reader.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unicode_text.h"
 
 namespace {
 
@@ -135,15 +137,15 @@ TEST(ColorSettings, HugeLinesCostOnlyTheirFirstBytes) {
         ColorSettings expected;
     };
     const std::string padding(100000, ' ');
-    const std::string beyondTheFileCap(LineReader::kFileCap, ' ');
+    const std::string beyondTheKeptCap(LineReader::kKeptCap, ' ');
     const Case cases[] = {
         {"a long number line",
          "200" + padding + "\r\n100\r\n50\r\n1\r\n80\r\n",
          {200, 100, 50, 1, 80}},
         {"a long line in front", padding + "\r\n100\r\n50\r\n1\r\n80\r\n", {0, 100, 50, 1, 80}},
-        {"the first line past the file cap",
-         "255" + beyondTheFileCap + "\r\n1\r\n1\r\n",
-         {255, 0, 0, 0, 0}},
+        {"a first line longer than all that is kept",
+         "255" + beyondTheKeptCap + "\r\n1\r\n1\r\n",
+         {255, 1, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +186,31 @@ TEST(ColorSettings, ReadsValueLinesLikeThePlainDecimalConversion) {
         ColorSettings settings{9, 9, 9, 9, 9};
         EXPECT_TRUE(ReadColorSettings(settings));
         EXPECT_EQ(settings, c.expected);
+    }
+}
+
+TEST(ColorSettings, ReadsTheFileInTheEncodingAnEditorSavedItIn) {
+    const std::string saved = std::string("200\r\n100\r\n50\r\n1\r\n80\r\n") + kInstructionLines;
+    const std::string utf8 = Cp932ToUtf8(saved);
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"as the tool saves it, code page 932", saved},
+        {"UTF-8", utf8},
+        {"UTF-8 with its mark", std::string(kUtf8Mark) + utf8},
+        {"the values alone, with a UTF-8 mark", std::string(kUtf8Mark) + "200\n100\n50\n1\n80\n"},
+        {"UTF-16 LE with its mark", std::string(kUtf16LeMark) + Utf16(utf8, false)},
+        {"UTF-16 BE with its mark", std::string(kUtf16BeMark) + Utf16(utf8, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TempFolder::WriteFile(kColorSettingsFileName, c.file);
+        ColorSettings settings;
+        EXPECT_TRUE(ReadColorSettings(settings));
+        EXPECT_EQ(settings, (ColorSettings{200, 100, 50, 1, 80}));
     }
 }
 

@@ -66,19 +66,17 @@ TEST_P(ReadCommandLineTest, AnswersOrGoesOn) {
     EXPECT_EQ(err.Text(), row.err);
 }
 
-const char kUsageError[] =
-    "orbanel: unknown argument '%s'; usage: orbanel [--user-folder] [--help] [--version]\n";
-
-std::string UsageError(const char* argument) {
-    char line[200];
-    std::snprintf(line, sizeof line, kUsageError, argument);
-    return line;
+std::string UsageError(const char* argument, const char* what = "unknown argument") {
+    return std::string("orbanel: ") + what + " '" + argument +
+           "'; usage: orbanel [--user-folder] [--help] [--version] [-display DISPLAY] "
+           "[-geometry GEOMETRY]\n";
 }
 
 const std::string kUnknownOption = UsageError("--colour");
-const std::string kQtOption = UsageError("-platform");
 const std::string kWord = UsageError("file.txt");
 const std::string kLateUnknown = UsageError("-x");
+const std::string kNoDisplayValue = UsageError("-display", "no value for");
+const std::string kUnknownJoined = UsageError("-display=:1");
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ReadCommandLineTest,
@@ -90,7 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ShortHelp", {"-h"}, 0, false, "Usage: orbanel", ""},
         CommandLineCase{"HelpAfterUserFolder", {"--user-folder", "--help"}, 0, true, "Usage:", ""},
         CommandLineCase{"UnknownOption", {"--colour"}, 2, false, "", kUnknownOption.c_str()},
-        CommandLineCase{"ToolkitOption", {"-platform", "xcb"}, 2, false, "", kQtOption.c_str()},
+        // The X toolkit's options are left for the toolkit, values and all.
+        CommandLineCase{"Display", {"-display", ":1"}, std::nullopt, false, "", ""},
+        CommandLineCase{"Geometry", {"-geometry", "+520+330"}, std::nullopt, false, "", ""},
+        CommandLineCase{"ToolkitOptionsAndOurs",
+                        {"--display", ":1", "--user-folder", "-qwindowgeometry", "200x200",
+                         "-platform", "xcb", "-reverse", "-style=fusion", "-name", "clock"},
+                        std::nullopt,
+                        true,
+                        "",
+                        ""},
+        CommandLineCase{
+            "AValueThatLooksLikeHelp", {"-title", "--help"}, std::nullopt, false, "", ""},
+        CommandLineCase{"DisplayWithoutValue", {"-display"}, 2, false, "", kNoDisplayValue.c_str()},
+        CommandLineCase{"DisplayJoined", {"-display=:1"}, 2, false, "", kUnknownJoined.c_str()},
         CommandLineCase{"Word", {"file.txt"}, 2, false, "", kWord.c_str()},
         CommandLineCase{
             "UnknownBeforeVersion", {"-x", "--version"}, 2, false, "", kLateUnknown.c_str()}),

@@ -42,9 +42,10 @@ listener=$!
 E2E_PIDS+=("$listener")
 told() { grep -q "^$1$tab" changes.txt; }
 E2E_TIMEOUT=20 e2e_check "a new minute is told" e2e_poll told description
-# Written aside and moved in, so the clock never reads it half-written.
-clock_write_lines next.txt '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20 '模試' 1 0 2007 6 30 \
-    '誕生日' 0 1 2008 6 15
+# Written aside and moved in, so the clock never reads it half-written; this
+# time in UTF-8, as a Linux editor saves it, which reads the same.
+printf '%s\r\n' '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20 '模試' 1 0 2007 6 30 \
+    '誕生日' 0 1 2008 6 15 >next.txt
 mv next.txt orbaneldata1.txt
 expected="  $(frame '7月10日 報告書まで 25日間' '6月20日 会議まで 5日間' '6月15日 誕生日まで 1年 0ヶ月 0日')"
 E2E_TIMEOUT=20 e2e_check "the description follows the schedule" \

@@ -19,7 +19,8 @@ e2e_start_display
 cd "$E2E_DIR" || exit 1
 
 # Tab from the cancel button passes the save and recall buttons, then visits
-# the four boxes; each box's text is selected on arrival, so typing replaces it.
+# the four boxes, and the mode buttons between the third and the fourth; each
+# box's text is selected on arrival, so typing replaces it.
 type_values() {
     e2e_key Tab Tab Tab
     e2e_type "$1"
@@ -27,7 +28,7 @@ type_values() {
     e2e_type "$2"
     e2e_key Tab
     e2e_type "$3"
-    e2e_key Tab
+    e2e_key Tab Tab
     e2e_type "$4"
 }
 

@@ -38,12 +38,14 @@ e2e_check "the menu-started colour tool works in the per-user folder" cwd_is "$t
 e2e_check "which it made, for the user alone" mode_is "$folder" 700
 
 # Values typed and saved from the keyboard: the focus starts on the cancel
-# button; tab passes save and recall to the four boxes, and from the last box
-# past cancel back to save.
+# button; tab passes save and recall to the four boxes (the mode buttons stand
+# between the third and the fourth), and from the last box past cancel back to
+# save.
 dialog=$(e2e_wait_window '^orbanelcolor$')
 e2e_activate "$dialog"
 e2e_key Tab Tab Tab
 for value in 10 20 30 50; do
+    [ "$value" = 50 ] && e2e_key Tab
     e2e_type "$value"
     e2e_key Tab
 done
