@@ -29,8 +29,8 @@ clock_start
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 e2e_poll shows_grey $((x + w - 6)) $((y + 40)) 155
 e2e_check "mist mode: white over black shows at 155 of 255 (saw $seen)" test -n "$seen" -a "${seen%%,*}" -ge 153 -a "${seen%%,*}" -le 157
-e2e_check "the opacity is in the pixels alone, not also a window property" \
-    test -z "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)"
+e2e_check "the opacity is the window property, applied once: the pixels are opaque" \
+    test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((155 * 0x01010101))
 kill "$CLOCK_PID"
 e2e_wait_exit "$CLOCK_PID"
 
