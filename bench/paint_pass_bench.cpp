@@ -109,10 +109,10 @@ void BM_PaintClockFaceFirstLine30MB(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintClockFaceFirstLine30MB);
 
-void BM_PaintClockFaceFirstLine250KB(benchmark::State& state) {
+void BM_PaintClockFaceFirstLine16MB(benchmark::State& state) {
     PaintInFolder(state, "longest-read");
 }
-BENCHMARK(BM_PaintClockFaceFirstLine250KB);
+BENCHMARK(BM_PaintClockFaceFirstLine16MB);
 
 void BM_UpdateOneSecond(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder);
     WriteFiles();
     for (const auto& [subfolder, length] :
-         {std::pair{"long", 30 << 20}, {"longest-read", 250 << 10}}) {
+         {std::pair{"long", 30 << 20}, {"longest-read", (16 << 20) - (8 << 10)}}) {
         std::filesystem::create_directory(subfolder);
         std::filesystem::current_path(subfolder);
         WriteFiles(static_cast<size_t>(length));

@@ -1,27 +1,92 @@
 #include "common/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
-#include <system_error>
+
+#include "common/toolkit_options.h"
 
 namespace {
 
-constexpr const char* kUsage = "[--user-folder] [--help] [--version]";
+constexpr const char* kUsage =
+    "[--user-folder] [--help] [--version] [-display DISPLAY] [-geometry GEOMETRY]";
 
-void PrintHelp(const ProgramInfo& program, std::FILE* out) {
-    std::fprintf(out,
-                 "Usage: %s %s\n"
-                 "%s\n"
-                 "Options:\n"
-                 "  --user-folder  work in the per-user folder, $XDG_DATA_HOME/orbanel\n"
-                 "                 (by default ~/.local/share/orbanel), made on first start;\n"
-                 "                 without it the files are those of the current folder\n"
-                 "  -h, --help     show this help and exit\n"
-                 "  --version      show the version and exit\n",
-                 program.name, kUsage, program.description);
+constexpr OptionHelp kOptions[] = {
+    {"--user-folder",
+     "work in the per-user folder, $XDG_DATA_HOME/orbanel\n"
+     "(by default ~/.local/share/orbanel), made on first start;\n"
+     "without it the files are those of the current folder"},
+    // The X toolkit's standard options, as other X11 and Qt programs take them.
+    {"-display DISPLAY", "the X display to open, such as :1 (by default $DISPLAY)"},
+    {"-geometry GEOMETRY",
+     "the window's size and place, WIDTHxHEIGHT+X+Y or a part\n"
+     "of it, such as +520+330 (the size is the inside's)"},
+    {"-title, -name, ...", "-style, -platform and Qt's other standard options"},
+};
+
+// What every program answers, listed after its own options.
+constexpr OptionHelp kHelpAndVersion[] = {
+    {"-h, --help", "show this help and exit"},
+    {"--version", "show the version and exit"},
+};
+
+// The option's name in a column `width` wide, then its text a line at a time.
+void PrintOption(const OptionHelp& option, int width, std::FILE* out) {
+    const std::string_view text = option.text;
+    const char* name = option.name;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::fprintf(out, "  %-*s  %.*s\n", width, name, static_cast<int>(end - start),
+                     text.data() + start);
+        name = "";
+        start = end + 1;
+    }
+}
+
+// Makes each folder of the absolute `folder` that is missing, for the user
+// alone, as the base directory specification asks. Whatever is in the way is
+// found when the folder is opened.
+void MakeMissingFolders(const std::filesystem::path& folder) {
+    std::filesystem::path part;
+    for (const std::filesystem::path& name : folder) {
+        part /= name;
+        if (mkdir(part.c_str(), 0700) == 0) chmod(part.c_str(), 0700);
+    }
+}
+
+// Why the per-user folder must not be used: it is where the files live
+// that the programs read and the colour tool writes, so anyone else who may
+// write there could put in their place links to any file of the user's.
+// A folder that another user could write to is not made private here either:
+// whatever was put into it meanwhile would stay.
+const char* Refusal(const struct stat& folder) {
+    if (folder.st_uid != geteuid()) return "it belongs to another user";
+    if (folder.st_mode & (S_IWGRP | S_IWOTH)) {
+        return "others may write to it; make it yours alone (chmod 700) and check what it holds";
+    }
+    return nullptr;
 }
 
 }  // namespace
+
+void PrintHelp(const ProgramInfo& program, const char* usage, std::span<const OptionHelp> options,
+               std::FILE* out) {
+    const std::span<const OptionHelp> lists[] = {options, kHelpAndVersion};
+    std::size_t width = 0;
+    for (const auto list : lists) {
+        for (const OptionHelp& option : list) width = std::max(width, std::strlen(option.name));
+    }
+    std::fprintf(out, "Usage: %s %s\n%s\nOptions:\n", program.name, usage, program.description);
+    for (const auto list : lists) {
+        for (const OptionHelp& option : list) PrintOption(option, static_cast<int>(width), out);
+    }
+}
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                             std::FILE* out, std::FILE* err) {
@@ -29,7 +94,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            PrintHelp(program, out);
+            PrintHelp(program, kUsage, kOptions, out);
             commandLine.exitCode = 0;
             return commandLine;
         }
@@ -42,7 +107,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
             commandLine.userFolder = true;
             continue;
         }
-        std::fprintf(err, "%s: unknown argument '%s'; usage: %s %s\n", program.name, argv[i],
+        const int toolkitArguments = ToolkitOptionArguments(argc, argv, i);
+        if (toolkitArguments > 0) {
+            i += toolkitArguments - 1;
+            continue;
+        }
+        std::fprintf(err, "%s: %s '%s'; usage: %s %s\n", program.name,
+                     toolkitArguments < 0 ? "no value for" : "unknown argument", argv[i],
                      program.name, kUsage);
         commandLine.exitCode = 2;
         return commandLine;
@@ -65,14 +136,18 @@ bool EnterUserFolder(const ProgramInfo& program, std::FILE* err) {
         std::fprintf(err, "%s: cannot find the per-user folder: HOME is not set\n", program.name);
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-    if (!error) std::filesystem::current_path(folder, error);
-    if (error) {
+    MakeMissingFolders(folder);
+    // Checked and entered through one descriptor, so that the folder checked
+    // is the folder entered.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    const char* refusal = nullptr;
+    if (fd >= 0 && fstat(fd, &status) == 0) refusal = Refusal(status);
+    if (!refusal && (fd < 0 || fchdir(fd) != 0)) refusal = std::strerror(errno);
+    if (fd >= 0) close(fd);
+    if (refusal) {
         std::fprintf(err, "%s: cannot use the folder %s: %s\n", program.name, folder.c_str(),
-                     error.message().c_str());
+                     refusal);
         return false;
     }
     return true;

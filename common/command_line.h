@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 // What a program tells about itself on its command line.
 struct ProgramInfo {
@@ -11,15 +12,28 @@ struct ProgramInfo {
     const char* description;  // a few lines for --help: what it does, which files it uses
 };
 
-// The options that both programs take. Qt's own options are not among them:
-// the programs are started from menus and scripts, never with toolkit flags.
+// One option as --help lists it.
+struct OptionHelp {
+    const char* name;  // with its value, if any: "--size WIDTHxHEIGHT"
+    const char* text;  // what it does; each '\n' starts a line under the first
+};
+
+// Writes --help's text to `out`: "Usage: <name> <usage>", the description,
+// then under "Options:" those given, -h/--help and --version, their texts in
+// one column.
+void PrintHelp(const ProgramInfo& program, const char* usage, std::span<const OptionHelp> options,
+               std::FILE* out);
+
+// The options that both programs take, besides the X toolkit's own
+// (toolkit_options.h), which are left for the toolkit.
 struct CommandLine {
     bool userFolder = false;      // --user-folder: work in the per-user folder
     std::optional<int> exitCode;  // set when the program ends at once, with this status
 };
 
 // Reads argv. --help and --version write to `out` and end with 0; anything
-// else but --user-folder writes one usage line to `err` and ends with 2.
+// else but --user-folder and the toolkit's options writes one usage line to
+// `err` and ends with 2, as does a toolkit option without its value.
 CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                             std::FILE* out, std::FILE* err);
 
@@ -29,7 +43,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
 std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
 
 // Makes the per-user folder (only the user may enter it) if it is missing and
-// makes it the working folder. On failure writes one line to `err` and
+// makes it the working folder. A folder that belongs to another user, or that
+// others may write to, is not used. On failure writes one line to `err` and
 // returns false.
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err);
 

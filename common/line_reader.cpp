@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+
+#include "common/codepage.h"
+#include "common/cp932_converter.h"
 
 LineReader::LineReader(const char* path) {
     // Opening a device can do things by itself (a tape rewinds), so only a
@@ -19,53 +21,89 @@ LineReader::LineReader(const char* path) {
     if (fstat(fd_, &opened_) != 0 || !S_ISREG(opened_.st_mode)) {
         close(fd_);
         fd_ = -1;
+        return;
     }
+    DecideEncoding();
 }
 
 LineReader::~LineReader() {
     if (fd_ >= 0) close(fd_);
 }
 
-bool LineReader::Fill() {
-    if (fd_ < 0 || atEnd_ || failed_) return false;
-    if (consumed_ >= kFileCap) {
-        atEnd_ = true;
-        return false;
-    }
-    const size_t wanted = std::min(buffer_.size(), kFileCap - consumed_);
+ssize_t LineReader::ReadAt(size_t offset) {
+    if (offset >= kReadCap) return 0;
+    const size_t wanted = std::min(buffer_.size(), kReadCap - offset);
     ssize_t n;
     do {
-        n = read(fd_, buffer_.data(), wanted);
+        n = pread(fd_, buffer_.data(), wanted, static_cast<off_t>(offset));
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-        (n == 0 ? atEnd_ : failed_) = true;
-        return false;
+    if (n < 0) failed_ = true;
+    return n;
+}
+
+void LineReader::DecideEncoding() {
+    const ssize_t first = ReadAt(0);
+    if (first <= 0) return;
+    if (const auto mark = FindByteOrderMark({buffer_.data(), static_cast<size_t>(first)})) {
+        encoding_ = mark->encoding;
+        offset_ = mark->length;
+    } else {
+        // A code page 932 text almost always breaks the rules of UTF-8 within
+        // its first few characters, so the look ends early for those.
+        Utf8Check check;
+        size_t offset = 0;
+        for (ssize_t n = first; n > 0 && !check.Failed(); n = ReadAt(offset)) {
+            check.Feed({buffer_.data(), static_cast<size_t>(n)});
+            offset += static_cast<size_t>(n);
+        }
+        if (check.IsUtf8WithNonAscii()) encoding_ = TextEncoding::kUtf8;
     }
-    begin_ = 0;
-    end_ = static_cast<size_t>(n);
-    consumed_ += end_;
-    return true;
+    if (encoding_ != TextEncoding::kCp932) converter_ = std::make_unique<Cp932Converter>(encoding_);
+}
+
+bool LineReader::Fill() {
+    while (fd_ >= 0 && !atEnd_ && !failed_) {
+        const ssize_t n = ReadAt(offset_);
+        if (n < 0) return false;
+        const std::string_view bytes(buffer_.data(), static_cast<size_t>(n));
+        offset_ += bytes.size();
+        atEnd_ = bytes.empty();
+        if (!converter_) {
+            pending_ = bytes;
+        } else {
+            converted_.clear();
+            if (atEnd_) {
+                converter_->Finish(converted_);
+            } else {
+                converter_->Convert(bytes, converted_);
+            }
+            pending_ = converted_;
+        }
+        if (!pending_.empty()) return true;
+    }
+    return false;
 }
 
 std::string LineReader::Next() {
+    std::string line;
+    if (kept_ >= kKeptCap) return line;
     // One byte past the cap is kept for a moment: it may be the CR of the
     // line end, which is no part of the line.
-    std::string line;
-    while (begin_ < end_ || Fill()) {
-        const char* start = buffer_.data() + begin_;
-        const size_t available = end_ - begin_;
-        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-        const size_t length = lf ? static_cast<size_t>(lf - start) : available;
-        line.append(start, std::min(length, kLineCap + 1 - line.size()));
-        begin_ += length;
-        if (lf) {
-            ++begin_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            break;
+    while (!pending_.empty() || Fill()) {
+        const size_t lf = pending_.find('\n');
+        line.append(pending_.substr(0, std::min(lf, kLineCap + 1 - line.size())));
+        if (lf == std::string_view::npos) {
+            pending_ = {};
+            continue;
         }
+        pending_.remove_prefix(lf + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        break;
     }
-    // Without an LF (the end of the file) a CR at the end is text.
-    if (line.size() > kLineCap) line.resize(kLineCap);
+    // Without an LF (the end of the file) a CR at the end is text. A long
+    // line is cut where a character ends.
+    line.resize(Cp932PrefixLength(line, kLineCap));
+    kept_ += line.size();
     return line;
 }
 

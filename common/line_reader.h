@@ -1,27 +1,40 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
-// Reads a regular file line by line as raw bytes. A line ends at LF; a CR right
-// before the LF belongs to the line end, and the last line needs no line end.
-// Past the end of what is read every line reads empty.
+#include "common/text_encoding.h"
+
+class Cp932Converter;
+
+// Reads a regular file line by line, as code page 932 texts whatever the
+// encoding the file was written in (see TextEncoding; the file is looked at
+// once, when it is opened). A line ends at LF; a CR right before the LF
+// belongs to the line end, and the last line needs no line end. Past the end
+// of what is read every line reads empty.
 //
 // Whatever the file holds, the cost stays small: anything but a regular file
 // (a FIFO, a device, a socket, a folder) is not opened at all, so nothing can
 // block or stream forever; a line keeps only its first kLineCap bytes, the
-// rest is skipped unstored; and reading stops after kFileCap bytes, as if the
-// file ended there.
+// rest is skipped unstored; once kKeptCap bytes are kept every further line
+// reads empty; and no more than kReadCap bytes of the file are read, as if it
+// ended there.
 class LineReader {
   public:
     // As much as the widest window (32767 pixels) can show of a text in the
     // face's font, whose narrowest characters are 8 pixels wide.
     static constexpr size_t kLineCap = 4 * 1024;
-    // Every file whose lines fit kLineCap is read whole up to line 42.
-    static constexpr size_t kFileCap = 256 * 1024;
+    // Every line the files have (42 at most) is kept whole up to kLineCap.
+    static constexpr size_t kKeptCap = 256 * 1024;
+    // Bounds the time a read takes: what a file holds past this, in lines
+    // kept or skipped, is never looked at.
+    static constexpr size_t kReadCap = 16 * 1024 * 1024;
 
     explicit LineReader(const char* path);
     ~LineReader();
@@ -30,6 +43,8 @@ class LineReader {
 
     // False for a missing, unreadable or not regular file.
     bool IsOpen() const { return fd_ >= 0; }
+    // The encoding the file's text was read in.
+    TextEncoding Encoding() const { return encoding_; }
     std::string Next();
     // True once a read has failed part way (a device error): nothing read
     // from this file is to be used.
@@ -39,14 +54,24 @@ class LineReader {
     bool Unsettled() const;
 
   private:
+    // Looks at the whole file (up to kReadCap) to decide its encoding, and
+    // leaves the reading to start after a byte-order mark.
+    void DecideEncoding();
+    // Reads up to `buffer_`'s size from `offset`; the count, 0 at the end,
+    // or -1 on a failed read (then failed_ is set).
+    ssize_t ReadAt(size_t offset);
+    // Makes `pending_` hold the next text of the file; false at its end.
     bool Fill();
 
     int fd_ = -1;
     struct stat opened_ {};
+    TextEncoding encoding_ = TextEncoding::kCp932;
+    std::unique_ptr<Cp932Converter> converter_;
     std::array<char, 16 * 1024> buffer_;
-    size_t begin_ = 0;
-    size_t end_ = 0;
-    size_t consumed_ = 0;
+    std::string converted_;
+    std::string_view pending_;
+    size_t offset_ = 0;
+    size_t kept_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
 };

@@ -13,21 +13,30 @@
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/paint_pass.h"
 #include "clock/files/schedule_item.h"
+#include "common/command_line.h"
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi_image_dc.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: orbanelframe [--date YYYY-MM-DD] [--time HH:MM:SS] [--size WIDTHxHEIGHT]"
-    " [--folder DIR] [--output FILE]\n";
+// The frame is the clock's own, so the version is the clock's.
+constexpr ProgramInfo kProgram{
+    "orbanelframe", ORBANEL_VERSION,
+    "Paints one frame of the orbanel clock face with the clock's own paint pass\n"
+    "and writes it as a PNG, whose path it prints. It reads the dial colour from\n"
+    "orbanelcolor.ini and the schedule from orbaneldata1.txt in the folder given.\n"};
 
-constexpr const char* kHelp =
-    "Paints one frame of the orbanel clock face and writes it as a PNG.\n"
-    "Defaults: the current date and time, 292x406, the current folder, orbanel-frame.png.\n"
-    "The folder is where orbanelcolor.ini and orbaneldata1.txt are read.\n"
-    "  -h, --help     show this help and exit\n"
-    "  --version      show the version and exit\n";
+constexpr const char* kUsage =
+    "[--date YYYY-MM-DD] [--time HH:MM:SS] [--size WIDTHxHEIGHT] [--folder DIR] [--output FILE]"
+    " [--help] [--version]";
+
+constexpr OptionHelp kOptions[] = {
+    {"--date YYYY-MM-DD", "the local date (default: today)"},
+    {"--time HH:MM:SS", "the local time (default: now)"},
+    {"--size WIDTHxHEIGHT", "the client size in pixels, each 1 to 10000 (default: 292x406)"},
+    {"--folder DIR", "where the two files are read (default: the current folder)"},
+    {"--output FILE", "the PNG to write (default: orbanel-frame.png)"},
+};
 
 struct Options {
     std::optional<std::chrono::year_month_day> date;
@@ -77,7 +86,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const bool known = name == "--date" || name == "--time" || name == "--size" ||
                            name == "--folder" || name == "--output";
         if (!known || i + 1 >= argc) {
-            std::fprintf(stderr, "orbanelframe: %s '%s'; %s",
+            std::fprintf(stderr, "orbanelframe: %s '%s'; usage: orbanelframe %s\n",
                          known ? "no value for" : "unknown option", argv[i], kUsage);
             return std::nullopt;
         }
@@ -95,8 +104,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.output = value;
         }
         if (!ok) {
-            std::fprintf(stderr, "orbanelframe: bad %s '%s'; %s", argv[i - 1], value.c_str(),
-                         kUsage);
+            std::fprintf(stderr, "orbanelframe: bad %s '%s'; usage: orbanelframe %s\n", argv[i - 1],
+                         value.c_str(), kUsage);
             return std::nullopt;
         }
     }
@@ -129,19 +138,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            std::fputs(kHelp, stdout);
+            PrintHelp(kProgram, kUsage, kOptions, stdout);
             return EXIT_SUCCESS;
         }
-        // The frame is the clock's own, so the version is the clock's.
         if (argument == "--version") {
-            std::printf("orbanelframe %s\n", ORBANEL_VERSION);
+            std::printf("%s %s\n", kProgram.name, kProgram.version);
             return EXIT_SUCCESS;
         }
     }
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return 2;
-    WarnIfNoJapaneseFont();
+    WarnOfMissingFonts();
 
     const std::filesystem::path output = std::filesystem::absolute(options->output);
     std::error_code error;

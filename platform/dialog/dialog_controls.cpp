@@ -1,6 +1,5 @@
 #include "platform/dialog/dialog_controls.h"
 
-#include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include "platform/dialog/dialog_font.h"
 #include "platform/dialog/dialog_units.h"
 #include "platform/dialog/edit_box_labels.h"
+#include "platform/dialog/radio_button_group.h"
 #include "platform/text/qt_text.h"
 #include "platform/window/wnd_class_internal.h"
 
@@ -59,6 +59,8 @@ Qt::FocusPolicy FocusPolicy(const DialogItem& item) {
         case DialogItemKind::GroupBox:
         case DialogItemKind::Icon:
             return Qt::NoFocus;
+        case DialogItemKind::AutoRadioButton:
+            return Qt::ClickFocus;  // until its RadioButtonGroup gives the group one tab stop
         default:
             return item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus;
     }
@@ -86,8 +88,8 @@ DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemp
     const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
     dialog.setFixedSize(client.Width(), client.Height());
 
-    QButtonGroup* radios = nullptr;
-    QWidget* previousTabStop = nullptr;
+    RadioButtonGroup* radios = nullptr;
+    QWidget* previousFocusable = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* widget = CreateWidget(item, dialog);
         widget->setProperty(kItemIdProperty, item.id);
@@ -99,15 +101,16 @@ DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemp
             QObject::connect(button, &QPushButton::clicked,
                              [onClicked, id = item.id] { onClicked(id); });
         }
-        // Automatic radio buttons clear each other within their group.
         if (item.style & WS_GROUP) radios = nullptr;
         if (item.kind == DialogItemKind::AutoRadioButton) {
-            if (!radios) radios = new QButtonGroup(widget);
-            radios->addButton(static_cast<QRadioButton*>(widget));
+            if (!radios) radios = new RadioButtonGroup(&dialog);
+            radios->Add(static_cast<QRadioButton*>(widget));
         }
-        if (item.style & WS_TABSTOP) {
-            if (previousTabStop) QWidget::setTabOrder(previousTabStop, widget);
-            previousTabStop = widget;
+        // The focus goes round in template order; Tab stops where the focus
+        // policy says (a radio group's policy is the group's).
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (previousFocusable) QWidget::setTabOrder(previousFocusable, widget);
+            previousFocusable = widget;
         }
         controls_.push_back({&item, widget});
     }

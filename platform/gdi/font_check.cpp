@@ -7,14 +7,23 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/app_name.h"
 
-void WarnIfNoJapaneseFont() {
+void WarnOfMissingFonts() {
     static bool checked = false;
     if (checked) return;
     checked = true;
     EnsureGuiApplication();
-    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return;
-    std::fprintf(stderr,
-                 "%s: no installed font has Japanese characters, so the texts show as boxes;"
-                 " install fonts-ipafont-gothic (or fonts-vlgothic, fonts-noto-cjk)\n",
-                 AfxGetAppName());
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        std::fprintf(stderr,
+                     "%s: no installed font has Japanese characters, so the texts show as boxes;"
+                     " install fonts-ipafont-gothic (or fonts-vlgothic, fonts-noto-cjk)\n",
+                     AfxGetAppName());
+    }
+    // The families that the face's small texts ask for.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Unifont-JP")) &&
+        !QFontDatabase::hasFamily(QStringLiteral("Unifont"))) {
+        std::fprintf(stderr,
+                     "%s: GNU Unifont is not installed, so the texts in the face's corners take"
+                     " another font, of other widths; install fonts-unifont\n",
+                     AfxGetAppName());
+    }
 }

@@ -1,9 +1,31 @@
 #pragma once
 
-// Inside the layer only: whether the desktop shows a window's own alpha.
+// Inside the layer only: follows what the desktop does with a window's alpha.
 
-// True where a compositor blends each window's pixels, alpha included, with
-// what lies beneath: any Wayland compositor, and on X11 a compositing
-// manager (which XWayland under any Wayland compositor has). Without one, X11
-// shows a window's alpha as nothing at all.
-bool DesktopBlendsWindowAlpha();
+#include <functional>
+#include <memory>
+
+#include "platform/window/layered_path.h"
+
+class QWindow;
+
+// The layered path for one window, kept up to date: on X11 it follows the
+// compositing manager of the window's screen as it starts, stops or is
+// replaced, and calls `changed` with the new path when the path changes.
+class DesktopAlphaWatch {
+  public:
+    // `window`'s native window exists.
+    DesktopAlphaWatch(QWindow& window, std::function<void(LayeredPath)> changed);
+    ~DesktopAlphaWatch();
+
+    LayeredPath Path() const { return path_; }
+
+  private:
+    class X11Selection;
+    void Update();
+
+    std::function<void(LayeredPath)> changed_;
+    WindowDesktop desktop_;
+    LayeredPath path_;
+    std::unique_ptr<X11Selection> x11_;
+};

@@ -32,6 +32,12 @@ void FrameSender::ChangeShape(const std::vector<ShapeChange>& changes) {
     if (shape != shape_) SetShape(shape);
 }
 
+void FrameSender::SetShapeTakesClicksOnly(bool clicksOnly) {
+    if (clicksOnly == shapeTakesClicksOnly_) return;
+    SetShape(QRegion());
+    shapeTakesClicksOnly_ = clicksOnly;
+}
+
 namespace {
 
 class BackingStoreSender : public FrameSender {

@@ -33,10 +33,13 @@ class FrameSender {
     // Within each box, the window's shape becomes its `withinBox`: what one
     // paint changed, told at once.
     virtual void ChangeShape(const std::vector<ShapeChange>& changes);
+    // Whether the shape takes clicks only, or also cuts what shows. A change
+    // takes the shape away; the next one set is of the new kind.
+    void SetShapeTakesClicksOnly(bool clicksOnly);
 
   protected:
     QWindow& window_;
-    const bool shapeTakesClicksOnly_;
+    bool shapeTakesClicksOnly_;
 
   private:
     QRegion shape_;

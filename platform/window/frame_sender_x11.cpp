@@ -71,7 +71,6 @@ class X11FrameSender : public FrameSender {
                    uint8_t depth)
         : FrameSender(window, shapeTakesClicksOnly),
           connection_(connection),
-          shapeKind_(shapeTakesClicksOnly ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING),
           id_(static_cast<xcb_window_t>(window.winId())),
           depth_(depth),
           gc_(xcb_generate_id(connection)) {
@@ -99,7 +98,7 @@ class X11FrameSender : public FrameSender {
     // again: a face's shape has thousands of rectangles.
     void SetShape(const QRegion& shape) override {
         if (shape.isEmpty()) {
-            xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, shapeKind_, id_, 0, 0, XCB_NONE);
+            xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, ShapeKind(), id_, 0, 0, XCB_NONE);
         } else {
             Combine(XCB_SHAPE_SO_SET, shape);
         }
@@ -118,6 +117,10 @@ class X11FrameSender : public FrameSender {
     }
 
   private:
+    xcb_shape_kind_t ShapeKind() const {
+        return shapeTakesClicksOnly_ ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING;
+    }
+
     // The shape follows the frame's pixels onto the screen's.
     void Combine(xcb_shape_op_t operation, const QRegion& region) {
         const int factor = WholeScaleOf(window_);
@@ -128,8 +131,8 @@ class X11FrameSender : public FrameSender {
                                    static_cast<uint16_t>(rect.width()),
                                    static_cast<uint16_t>(rect.height())});
         }
-        xcb_shape_rectangles(connection_, operation, shapeKind_, XCB_CLIP_ORDERING_UNSORTED, id_, 0,
-                             0, static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
+        xcb_shape_rectangles(connection_, operation, ShapeKind(), XCB_CLIP_ORDERING_UNSORTED, id_,
+                             0, 0, static_cast<uint32_t>(rectangles_.size()), rectangles_.data());
     }
 
     // On a screen of smaller pixels each frame pixel is sent as a square of
@@ -169,7 +172,6 @@ class X11FrameSender : public FrameSender {
     }
 
     xcb_connection_t* connection_;
-    xcb_shape_kind_t shapeKind_;
     xcb_window_t id_;
     uint8_t depth_;
     xcb_gcontext_t gc_;

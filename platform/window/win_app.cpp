@@ -1,5 +1,6 @@
 #include "platform/window/win_app.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -9,14 +10,19 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "common/toolkit_options.h"
 #include "platform/gdi/font_check.h"
 #include "platform/text/app_name.h"
 
+#include "platform/window/session_bus.h"
+#include "platform/window/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
 
 namespace {
@@ -31,6 +37,9 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+// The display that the command line names (-display), which Qt opens rather
+// than $DISPLAY; empty when it names none.
+QByteArray displayOption;
 
 // Without a display Qt aborts with a screenful about platform plugins; the
 // user gets one line that says what is wrong, and a plain failure status.
@@ -39,7 +48,7 @@ void HoldOrReportNoDisplay(QtMsgType type, const QMessageLogContext& context, co
         heldMessages.push_back({type, context.category, text});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption;
     if (!display.isEmpty()) {
         std::fprintf(stderr, "%s: cannot open display %s\n", AfxGetAppName(), display.constData());
     } else {
@@ -48,7 +57,42 @@ void HoldOrReportNoDisplay(QtMsgType type, const QMessageLogContext& context, co
     std::_Exit(1);
 }
 
+// Qt's accessibility bridge joins the session bus the first time anything
+// asks whether a screen reader listens (a window's first paint, the first
+// widget shown), and libdbus waits without end for a bus to take part: one
+// that takes connections and never answers, such as a stopped dbus-daemon,
+// would stop the programs there for good. Such a bus is asked first, with
+// patience, and hidden from Qt while the bridge is made: the bridge then
+// makes do without one, and the programs run without a screen reader.
+constexpr std::chrono::seconds kSessionBusPatience{2};
+
+// Makes the accessibility bridge with the session bus hidden.
+void MakeAccessibilityBridgeWithoutSessionBus(const std::function<void()>& makeApplication) {
+    constexpr char kAddress[] = "DBUS_SESSION_BUS_ADDRESS";
+    const std::optional<QByteArray> address =
+        qEnvironmentVariableIsSet(kAddress) ? std::optional(qgetenv(kAddress)) : std::nullopt;
+    // A kind of address that libdbus does not know fails at once.
+    qputenv(kAddress, "unanswered:");
+    makeApplication();
+    QAccessible::isActive();
+    // Programs started from here get the user's bus, whatever it does.
+    if (address) {
+        qputenv(kAddress, *address);
+    } else {
+        qunsetenv(kAddress);
+    }
+    std::fprintf(stderr,
+                 "%s: the session bus does not answer; screen readers will not find the program"
+                 " this time\n",
+                 AfxGetAppName());
+}
+
 void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
+    // Qt takes its options out of argv as it opens the display.
+    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
+        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
+    }
+    TakeSizeFromToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
     qInstallMessageHandler(previous);
@@ -100,12 +144,17 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
             QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
                 Qt::HighDpiScaleFactorRoundingPolicy::Round);
         }
-        OpenDisplay(ownApplication, argc, argv);
+        const auto open = [&] { OpenDisplay(ownApplication, argc, argv); };
+        if (AskSessionBus(kSessionBusPatience) == SessionBusReply::kSilent) {
+            MakeAccessibilityBridgeWithoutSessionBus(open);
+        } else {
+            open();
+        }
     }
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
-    WarnIfNoJapaneseFont();
+    WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
 #include "platform/window/wnd_accessible.h"
 #include "platform/window/wnd_class_internal.h"
@@ -41,10 +42,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
         state_->erasesBackground = wndClass->erasesBackground;
     }
     // The size given is the outer size; the frame's share is known only once
-    // the window manager has framed the window.
+    // the window manager has framed the window. A width or height on the
+    // command line (-geometry) is the inside's.
     window->resize(nWidth, nHeight);
     window->setFramePosition(QPoint(x, y));
-    window->SetOuterSize(QSize(nWidth, nHeight));
+    window->SetOuterSize(QSize(nWidth, nHeight), TakeToolkitGeometrySize());
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;

@@ -8,7 +8,6 @@
 
 #include "platform/gdi/color_key_region.h"
 #include "platform/window/alpha_pixels.h"
-#include "platform/window/desktop_alpha.h"
 #include "platform/window/wnd_widget.h"
 
 namespace {
@@ -76,44 +75,59 @@ void WndWindow::PaintAfter(const std::function<void()>& handler) {
 }
 
 void WndWindow::PrepareLayered() {
-    if (!DesktopBlendsWindowAlpha()) return;
-    alphaInPixels_ = true;
     QSurfaceFormat withAlpha = format();
     withAlpha.setAlphaBufferSize(8);
     setFormat(withAlpha);
 }
 
 void WndWindow::SetLayered(std::optional<QRgb> key, std::optional<uint8_t> alpha) {
-    SetColorKey(key);
-    if (alphaInPixels_) {
-        if (alpha) alpha_ = *alpha;
-        // Every pixel sent carries the key and the alpha.
-        screenLost_ = true;
-        Invalidate();
-    } else if (alpha) {
-        // Qt writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
-        // window starts opaque; passing through another value makes an opaque
-        // window carry the property too, as every layered window does.
-        if (*alpha == 255) setOpacity(0.5);
-        setOpacity(*alpha / 255.0);
+    colorKey_ = key;
+    alpha_ = alpha;
+    if (!desktop_) {
+        desktop_ = std::make_unique<DesktopAlphaWatch>(
+            *this, [this](LayeredPath path) { TakeLayeredPath(path); });
+    }
+    UseLayeredPath(desktop_->Path());
+    // Every pixel sent and the whole shape follow the key and the alpha.
+    screenLost_ = true;
+    reshapeAll_ = true;
+    Invalidate();
+}
+
+void WndWindow::TakeLayeredPath(LayeredPath path) {
+    UseLayeredPath(path);
+    // The frame holds what the window shows; a paint that is due comes first.
+    screenLost_ = true;
+    reshapeAll_ = true;
+    ShowAll();
+}
+
+void WndWindow::UseLayeredPath(LayeredPath path) {
+    alphaInPixels_ = path == LayeredPath::kAlphaInPixels;
+    if (sender_) {
+        sender_->SetShapeTakesClicksOnly(alphaInPixels_);
+        // The shape of the other kind is gone; without a key none is set.
+        if (shaped_ && !colorKey_) sender_->SetShape(QRegion());
+    }
+    shaped_ = false;
+    // The opacity is in the pixels or in the property, never in both. Qt
+    // writes _NET_WM_WINDOW_OPACITY only when the opacity changes, and a
+    // window starts opaque; passing through another value makes an opaque
+    // window carry the property too, as every layered window does.
+    if (alphaInPixels_ || !alpha_) {
+        setOpacity(1.0);
+    } else {
+        if (*alpha_ == 255) setOpacity(0.5);
+        setOpacity(*alpha_ / 255.0);
     }
 }
 
 const QImage& WndWindow::Shown(const std::vector<QRect>& boxes) {
     if (!alphaInPixels_) return frame_;
-    for (const QRect& box : boxes) PutAlphaPixels(frame_, box, colorKey_, alpha_, shown_);
-    return shown_;
-}
-
-void WndWindow::SetColorKey(std::optional<QRgb> key) {
-    colorKey_ = key;
-    if (key) {
-        reshapeAll_ = true;
-        Invalidate();
-    } else if (shaped_) {
-        Sender().SetShape(QRegion());
-        shaped_ = false;
+    for (const QRect& box : boxes) {
+        PutAlphaPixels(frame_, box, colorKey_, alpha_.value_or(255), shown_);
     }
+    return shown_;
 }
 
 void WndWindow::Paint() {
@@ -149,7 +163,10 @@ void WndWindow::TakeOuterSize() {
     if (pendingOuterSize_.isEmpty()) return;
     const QMargins frame = frameMargins();
     if (frame.isNull()) return;
-    resize(pendingOuterSize_.shrunkBy(frame));
+    QSize inside = pendingOuterSize_.shrunkBy(frame);
+    if (pendingInside_.width() > 0) inside.setWidth(pendingInside_.width());
+    if (pendingInside_.height() > 0) inside.setHeight(pendingInside_.height());
+    resize(inside);
     pendingOuterSize_ = QSize();
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/gdi/changed_boxes.h"
+#include "platform/window/desktop_alpha.h"
 #include "platform/window/frame_sender.h"
+#include "platform/window/layered_path.h"
 
 class CWnd;
 
@@ -44,16 +46,23 @@ class WndWindow : public QWindow {
     void PaintAfter(const std::function<void()>& handler);
 
     // Called before the native window exists, for a window whose colour
-    // key and opacity are set: where the desktop blends each window's own
-    // alpha, they travel in its pixels, which needs a visual with alpha.
+    // key and opacity are set: they may have to travel in its pixels, now or
+    // once the desktop changes, which needs a visual with alpha.
     void PrepareLayered();
     // Pixels of `key` become see-through and let clicks through (none for
-    // nullopt); the window shows at `alpha` of 255, when given.
+    // nullopt); the window shows at `alpha` of 255 (opaque for nullopt).
     void SetLayered(std::optional<QRgb> key, std::optional<uint8_t> alpha);
+    // The desktop now shows the key and the opacity by `path`: what the
+    // window shows goes out again that way, at once.
+    void TakeLayeredPath(LayeredPath path);
 
     // The outer size to take, the frame included, once the window manager
-    // has framed the window.
-    void SetOuterSize(const QSize& size) { pendingOuterSize_ = size; }
+    // has framed the window; but the inside's width or height where
+    // `inside` gives one (not 0).
+    void SetOuterSize(const QSize& size, const QSize& inside) {
+        pendingOuterSize_ = size;
+        pendingInside_ = inside;
+    }
 
     // Replaces the way the frame reaches the screen (tests look at it).
     void UseSender(std::unique_ptr<FrameSender> sender) { sender_ = std::move(sender); }
@@ -73,7 +82,8 @@ class WndWindow : public QWindow {
     void ShowAll();
     void TakeOuterSize();
     FrameSender& Sender();
-    void SetColorKey(std::optional<QRgb> key);
+    // The shape's kind and the window's opacity for `path`.
+    void UseLayeredPath(LayeredPath path);
     void FollowShape(const std::vector<QRect>& boxes);
     // The pixels that go to the screen for `boxes` of the frame.
     const QImage& Shown(const std::vector<QRect>& boxes);
@@ -90,12 +100,15 @@ class WndWindow : public QWindow {
     // The screen does not hold the frame: the next paint sends it whole.
     bool screenLost_ = true;
     std::optional<QRgb> colorKey_;
+    std::optional<uint8_t> alpha_;
+    // Follows the desktop for a window whose key and opacity are set.
+    std::unique_ptr<DesktopAlphaWatch> desktop_;
     // The key and the opacity are in the pixels sent, `shown_`, rather than
     // in a shape and a window property.
     bool alphaInPixels_ = false;
-    uint8_t alpha_ = 255;
     QImage shown_;
     bool reshapeAll_ = false;
     bool shaped_ = false;
     QSize pendingOuterSize_;
+    QSize pendingInside_;
 };

@@ -168,15 +168,16 @@ TEST_F(ColorDlgTest, ScreenReadersHearEachBoxByItsLabel) {
     });
 }
 
+// The mode buttons are one stop, at the checked one.
 TEST_F(ColorDlgTest, TabVisitsButtonsThenBoxesInTemplateOrder) {
     RunColorDlg([](DialogDriver& d) {
         std::vector<int> visited = {d.FocusedId()};
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             d.Key(Qt::Key_Tab);
             visited.push_back(d.FocusedId());
         }
         EXPECT_EQ(visited, (std::vector<int>{IDCANCEL, IDC_SAVE, IDC_RECALL, IDC_RED, IDC_GREEN,
-                                             IDC_BLUE, IDC_TRANSPARENCY, IDCANCEL}));
+                                             IDC_BLUE, IDC_MODE_MIST, IDC_TRANSPARENCY, IDCANCEL}));
     });
 }
 

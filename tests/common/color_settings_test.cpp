@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <set>
 
+#include "common/codepage.h"
 #include "common/line_reader.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unicode_text.h"
 
 namespace {
 
@@ -135,15 +137,15 @@ TEST(ColorSettings, HugeLinesCostOnlyTheirFirstBytes) {
         ColorSettings expected;
     };
     const std::string padding(100000, ' ');
-    const std::string beyondTheFileCap(LineReader::kFileCap, ' ');
+    const std::string beyondTheKeptCap(LineReader::kKeptCap, ' ');
     const Case cases[] = {
         {"a long number line",
          "200" + padding + "\r\n100\r\n50\r\n1\r\n80\r\n",
          {200, 100, 50, 1, 80}},
         {"a long line in front", padding + "\r\n100\r\n50\r\n1\r\n80\r\n", {0, 100, 50, 1, 80}},
-        {"the first line past the file cap",
-         "255" + beyondTheFileCap + "\r\n1\r\n1\r\n",
-         {255, 0, 0, 0, 0}},
+        {"a first line longer than all that is kept",
+         "255" + beyondTheKeptCap + "\r\n1\r\n1\r\n",
+         {255, 1, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +189,31 @@ TEST(ColorSettings, ReadsValueLinesLikeThePlainDecimalConversion) {
     }
 }
 
+TEST(ColorSettings, ReadsTheFileInTheEncodingAnEditorSavedItIn) {
+    const std::string saved = std::string("200\r\n100\r\n50\r\n1\r\n80\r\n") + kInstructionLines;
+    const std::string utf8 = Cp932ToUtf8(saved);
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"as the tool saves it, code page 932", saved},
+        {"UTF-8", utf8},
+        {"UTF-8 with its mark", std::string(kUtf8Mark) + utf8},
+        {"the values alone, with a UTF-8 mark", std::string(kUtf8Mark) + "200\n100\n50\n1\n80\n"},
+        {"UTF-16 LE with its mark", std::string(kUtf16LeMark) + Utf16(utf8, false)},
+        {"UTF-16 BE with its mark", std::string(kUtf16BeMark) + Utf16(utf8, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TempFolder::WriteFile(kColorSettingsFileName, c.file);
+        ColorSettings settings;
+        EXPECT_TRUE(ReadColorSettings(settings));
+        EXPECT_EQ(settings, (ColorSettings{200, 100, 50, 1, 80}));
+    }
+}
+
 TEST(ColorSettings, WritesTheFifteenLinesExactly) {
     TempFolder folder;
     TempFolder::WriteFile(kColorSettingsFileName, "old contents that are longer than the new file");
@@ -215,11 +242,7 @@ TEST(ColorSettings, WriteKeepsThePermissionsOfTheOldFile) {
 
 // Leaves nothing of a failed write behind: only the names given stay in the folder.
 void ExpectFolderHolds(const std::string& folder, std::initializer_list<std::string> names) {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        found.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(found, std::set<std::string>(names));
+    EXPECT_EQ(TempFolder::Names(folder), std::set<std::string>(names));
 }
 
 TEST(ColorSettings, FailedRenameKeepsTheOldFileAndSaysWhy) {

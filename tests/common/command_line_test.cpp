@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,19 +66,17 @@ TEST_P(ReadCommandLineTest, AnswersOrGoesOn) {
     EXPECT_EQ(err.Text(), row.err);
 }
 
-const char kUsageError[] =
-    "orbanel: unknown argument '%s'; usage: orbanel [--user-folder] [--help] [--version]\n";
-
-std::string UsageError(const char* argument) {
-    char line[200];
-    std::snprintf(line, sizeof line, kUsageError, argument);
-    return line;
+std::string UsageError(const char* argument, const char* what = "unknown argument") {
+    return std::string("orbanel: ") + what + " '" + argument +
+           "'; usage: orbanel [--user-folder] [--help] [--version] [-display DISPLAY] "
+           "[-geometry GEOMETRY]\n";
 }
 
 const std::string kUnknownOption = UsageError("--colour");
-const std::string kQtOption = UsageError("-platform");
 const std::string kWord = UsageError("file.txt");
 const std::string kLateUnknown = UsageError("-x");
+const std::string kNoDisplayValue = UsageError("-display", "no value for");
+const std::string kUnknownJoined = UsageError("-display=:1");
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ReadCommandLineTest,
@@ -88,7 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ShortHelp", {"-h"}, 0, false, "Usage: orbanel", ""},
         CommandLineCase{"HelpAfterUserFolder", {"--user-folder", "--help"}, 0, true, "Usage:", ""},
         CommandLineCase{"UnknownOption", {"--colour"}, 2, false, "", kUnknownOption.c_str()},
-        CommandLineCase{"ToolkitOption", {"-platform", "xcb"}, 2, false, "", kQtOption.c_str()},
+        // The X toolkit's options are left for the toolkit, values and all.
+        CommandLineCase{"Display", {"-display", ":1"}, std::nullopt, false, "", ""},
+        CommandLineCase{"Geometry", {"-geometry", "+520+330"}, std::nullopt, false, "", ""},
+        CommandLineCase{"ToolkitOptionsAndOurs",
+                        {"--display", ":1", "--user-folder", "-qwindowgeometry", "200x200",
+                         "-platform", "xcb", "-reverse", "-style=fusion", "-name", "clock"},
+                        std::nullopt,
+                        true,
+                        "",
+                        ""},
+        CommandLineCase{
+            "AValueThatLooksLikeHelp", {"-title", "--help"}, std::nullopt, false, "", ""},
+        CommandLineCase{"DisplayWithoutValue", {"-display"}, 2, false, "", kNoDisplayValue.c_str()},
+        CommandLineCase{"DisplayJoined", {"-display=:1"}, 2, false, "", kUnknownJoined.c_str()},
         CommandLineCase{"Word", {"file.txt"}, 2, false, "", kWord.c_str()},
         CommandLineCase{
             "UnknownBeforeVersion", {"-x", "--version"}, 2, false, "", kLateUnknown.c_str()}),
@@ -100,6 +113,22 @@ TEST(ReadCommandLine, VersionLineIsTheWholeOutput) {
     Captured out, err;
     ReadCommandLine(2, argv, tool, out.file(), err.file());
     EXPECT_EQ(out.Text(), "orbanelcolor 1.0.0.2\n");
+}
+
+TEST(PrintHelp, PutsEveryOptionsTextInOneColumnAfterTheUsageAndDescription) {
+    const OptionHelp options[] = {{"--size WIDTHxHEIGHT", "the size\nin pixels"}, {"--x", "an x"}};
+    Captured out;
+    PrintHelp(kProgram, "[--size WIDTHxHEIGHT] [--x]", options, out.file());
+    EXPECT_EQ(out.Text(),
+              "Usage: orbanel [--size WIDTHxHEIGHT] [--x]\n"
+              "What it does.\n"
+              "\n"
+              "Options:\n"
+              "  --size WIDTHxHEIGHT  the size\n"
+              "                       in pixels\n"
+              "  --x                  an x\n"
+              "  -h, --help           show this help and exit\n"
+              "  --version            show the version and exit\n");
 }
 
 TEST(UserFolderPath, PrefersAnAbsoluteDataHomeAndFallsBackToHome) {
@@ -188,6 +217,47 @@ TEST(EnterUserFolder, FailsWithOneLineWhenTheFolderCannotBeMade) {
         0u)
         << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+// The files there are the ones the programs read and the colour tool writes:
+// a folder that someone else may write to is told of and left, as it is.
+TEST(EnterUserFolder, RefusesAFolderThatOthersMayWriteTo) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t owner;  // 0: the user running the test
+        const char* reason;
+    };
+    const char* const writable =
+        "others may write to it; make it yours alone (chmod 700) and check what it holds";
+    const Case cases[] = {
+        {"its group may write", 0770, 0, writable},
+        {"everyone may write", 0703, 0, writable},
+        {"shared as /tmp is", 01777, 0, writable},
+        {"another user's", 0700, 4242, "it belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.owner != 0 && geteuid() != 0) {
+            std::cout << "[          ] skipped as not root: " << c.name << "\n";
+            continue;
+        }
+        TempFolder temp;
+        const std::string folder = temp.path() + "/orbanel";
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(chown(folder.c_str(), c.owner, c.owner), 0);
+        }
+        ScopedEnv dataHome("XDG_DATA_HOME", temp.path().c_str());
+        Captured err;
+        EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+        EXPECT_EQ(std::filesystem::current_path(), temp.path());
+        EXPECT_EQ(err.Text(), "orbanel: cannot use the folder " + folder + ": " + c.reason + "\n");
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode) << "left as it is";
+    }
 }
 
 TEST(EnterUserFolder, FailsWithoutAHome) {

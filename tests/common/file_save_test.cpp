@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,14 +26,6 @@ namespace fs = std::filesystem;
 constexpr char kOld[] = "old settings\r\n";
 constexpr char kNew[] = "new settings, longer than the old ones\r\n";
 constexpr uid_t kNobody = 65534;
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 struct stat Status(const char* path) {
     struct stat status {};
@@ -65,8 +58,9 @@ TEST(SaveFile, FollowsLinksToTheRealFile) {
         EXPECT_TRUE(fs::is_symlink("f")) << "the link stays a link";
         EXPECT_EQ(TempFolder::ReadFile("shared/real"), kNew);
         EXPECT_FALSE(fs::is_symlink("shared/real"));
-        EXPECT_EQ(Names(folder.path() + "/shared").count("real"), 1U);
-        EXPECT_LE(Names(folder.path() + "/shared").size(), 2U) << "nothing left beside it";
+        EXPECT_EQ(TempFolder::Names(folder.path() + "/shared").count("real"), 1U);
+        EXPECT_LE(TempFolder::Names(folder.path() + "/shared").size(), 2U)
+            << "nothing left beside it";
     }
 
     TempFolder folder;
@@ -96,7 +90,7 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedAndLeftAlone) {
     }));
     EXPECT_EQ(TempFolder::ReadFile("f"), kOld);
     EXPECT_EQ(Status("f").st_mode & 07777, 0444U);
-    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"f"});
+    EXPECT_EQ(TempFolder::Names(folder.path()), std::set<std::string>{"f"});
 }
 
 TEST(SaveFile, HardLinksAreKeptByWritingInPlace) {
@@ -109,7 +103,7 @@ TEST(SaveFile, HardLinksAreKeptByWritingInPlace) {
     EXPECT_EQ(TempFolder::ReadFile("other-name"), kNew) << "shorter contents are cut to size";
     EXPECT_EQ(Status("f").st_ino, inode);
     EXPECT_EQ(Status("f").st_nlink, 2U);
-    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"f", "other-name"}));
+    EXPECT_EQ(TempFolder::Names(folder.path()), (std::set<std::string>{"f", "other-name"}));
 }
 
 TEST(SaveFile, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
@@ -126,7 +120,7 @@ TEST(SaveFile, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
     fs::permissions("locked", fs::perms(0755));
     EXPECT_EQ(TempFolder::ReadFile("locked/f"), kNew);
     EXPECT_EQ(Status("locked/f").st_ino, inode);
-    EXPECT_EQ(Names(folder.path() + "/locked"), std::set<std::string>{"f"});
+    EXPECT_EQ(TempFolder::Names(folder.path() + "/locked"), std::set<std::string>{"f"});
 }
 
 TEST(SaveFile, OwnerGroupAndModeAreKept) {
@@ -163,7 +157,7 @@ TEST(SaveFile, OnlyRegularFilesAreSaved) {
         EXPECT_FALSE(SaveFile("f", kNew, error));
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(fs::symlink_status("f").type(), type);
-        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"f"});
+        EXPECT_EQ(TempFolder::Names(folder.path()), std::set<std::string>{"f"});
     }
 }
 
@@ -188,7 +182,7 @@ TEST(SaveFile, AFullDiskIsReported) {
     EXPECT_FALSE(SaveOnAFullDisk([&] { return SaveFile("f", kNew, error); }));
     EXPECT_EQ(error, "File too large");
     EXPECT_EQ(TempFolder::ReadFile("f"), kOld) << "a replaced file stays whole";
-    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"f"});
+    EXPECT_EQ(TempFolder::Names(folder.path()), std::set<std::string>{"f"});
 
     fs::create_hard_link("f", "g");  // written in place
     error.clear();
@@ -198,8 +192,9 @@ TEST(SaveFile, AFullDiskIsReported) {
 
 // A process that saves, again and again, two contents in turn is killed at
 // random moments: the file is always one of them, whole. A kill can leave
-// the new file under its temporary name only in the moment before its
-// rename; the next save removes it.
+// the new file under a temporary name only in the moment before its rename;
+// the next save removes it. Each kill lets a save start afresh beside what
+// the last one left.
 TEST(SaveFile, AKilledSaveNeverLosesOrMixesTheFile) {
     TempFolder folder;
     const std::string a(700, 'a');
@@ -224,20 +219,21 @@ TEST(SaveFile, AKilledSaveNeverLosesOrMixesTheFile) {
         const std::string now = TempFolder::ReadFile("f");
         ASSERT_TRUE(now == a || now == b)
             << "after kill " << kill << ": " << now.size() << " bytes";
-        const std::set<std::string> names = Names(folder.path());
-        ASSERT_TRUE(names == std::set<std::string>{"f"} ||
-                    names == (std::set<std::string>{"f", "f.saving"}))
-            << "after kill " << kill;
-        if (names.size() > 1) {
-            const std::string left = TempFolder::ReadFile("f.saving");
-            ASSERT_TRUE(left == a || left == b) << "a leftover holds whole contents";
+        std::set<std::string> names = TempFolder::Names(folder.path());
+        ASSERT_EQ(names.erase("f"), 1U);
+        ASSERT_LE(names.size(), 1U) << "after kill " << kill;
+        if (!names.empty()) {
+            const std::string left = *names.begin();
+            ASSERT_TRUE(std::regex_match(left, std::regex("f\\.saving-[A-Za-z0-9]{6}"))) << left;
+            const std::string contents = TempFolder::ReadFile(left);
+            ASSERT_TRUE(contents == a || contents == b) << "a leftover holds whole contents";
             ++leftovers;
         }
     }
     std::string error;
     ASSERT_TRUE(SaveFile("f", a, error)) << error;
-    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"f"});
-    std::cout << "[          ] " << leftovers << " of 200 kills found f.saving there\n";
+    EXPECT_EQ(TempFolder::Names(folder.path()), std::set<std::string>{"f"});
+    std::cout << "[          ] " << leftovers << " of 200 kills found a temporary file there\n";
 }
 
 }  // namespace

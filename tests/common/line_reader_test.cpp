@@ -11,6 +11,7 @@
 
 #include "tests/support/file_kinds.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unicode_text.h"
 
 namespace {
 
@@ -62,18 +63,110 @@ TEST(LineReader, LongLinesKeepTheirFirstBytesAndTheLinesAfterThemCount) {
     }
 }
 
-TEST(LineReader, ReadingStopsAtTheFileCapAsIfTheFileEndedThere) {
-    const std::string huge(LineReader::kFileCap + 100, 'h');
-    EXPECT_EQ(ReadLines("1\n" + huge + "\n2\n", 3), (Lines{"1", huge.substr(0, kCap), ""}));
+TEST(LineReader, OnlyWhatIsKeptCountsTowardTheKeptCap) {
+    // A line far longer than the kept cap costs the lines after it nothing.
+    const std::string huge(LineReader::kKeptCap + 100, 'h');
+    EXPECT_EQ(ReadLines("1\n" + huge + "\n2\n", 4), (Lines{"1", huge.substr(0, kCap), "2", ""}));
 
-    // Every line within the cap is read, up to the 42 lines the files have.
-    Lines fortyTwo;
+    // Every line the files have is read whole up to kLineCap...
+    Lines kept;
     std::string file;
-    for (int i = 0; i < 42; ++i) {
-        fortyTwo.push_back(std::string(kCap - 1, static_cast<char>('a' + i % 26)) + "!");
-        file += fortyTwo.back() + "\r\n";
+    const size_t linesWithinTheCap = LineReader::kKeptCap / kCap;
+    for (size_t i = 0; i < linesWithinTheCap; ++i) {
+        kept.push_back(std::string(kCap - 1, static_cast<char>('a' + i % 26)) + "!");
+        file += kept.back() + "\r\n";
     }
-    EXPECT_EQ(ReadLines(file, 42), fortyTwo);
+    // ...and once that much is kept, further lines read empty.
+    file += "past the cap\r\n";
+    kept.push_back("");
+    EXPECT_EQ(ReadLines(file, static_cast<int>(kept.size())), kept);
+}
+
+TEST(LineReader, ReadingStopsAtTheReadCapAsIfTheFileEndedThere) {
+    TempFolder folder;
+    // A first line of zeros that runs past the read cap, then more lines.
+    { std::ofstream("f.txt", std::ios::binary) << "1\n"; }
+    ASSERT_EQ(truncate("f.txt", LineReader::kReadCap + 10), 0);
+    { std::ofstream("f.txt", std::ios::binary | std::ios::app) << "\n2\n"; }
+    LineReader reader("f.txt");
+    EXPECT_EQ(ReadLines(reader, 3), (Lines{"1", std::string(kCap, '\0'), ""}));
+    EXPECT_FALSE(reader.Failed());
+}
+
+TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
+    struct Case {
+        const char* name;
+        std::string file;
+        TextEncoding encoding;
+        Lines lines;
+    };
+    const std::string read(20000, 'a');    // longer than the first read
+    const std::string kanji = "\x92\x61";  // 誕 in code page 932
+    const Case cases[] = {
+        {"ASCII only", "1\r\nLabel\r\n", TextEncoding::kCp932, {"1", "Label", ""}},
+        {"code page 932 kana, kanji and tilde",
+         "\xB6\xDE\xBD\n" + kanji +
+             "0\x81\x60"
+             "9\n",
+         TextEncoding::kCp932,
+         {"\xB6\xDE\xBD",
+          kanji + "0\x81\x60"
+                  "9",
+          ""}},
+        {"UTF-8",
+         "ｶﾞｽ\n誕0～9\n",
+         TextEncoding::kUtf8,
+         {"\xB6\xDE\xBD",
+          kanji + "0\x81\x60"
+                  "9",
+          ""}},
+        {"UTF-8 whose first non-ASCII is past the first read",
+         read + "\n誕",
+         TextEncoding::kUtf8,
+         {read.substr(0, kCap), kanji, ""}},
+        {"UTF-8 with a code page 932 character past the first read",
+         "誕\n" + read + kanji,
+         TextEncoding::kCp932,
+         {"\xE8\xAA\x95", read.substr(0, kCap)}},
+        {"code page 932 whose bytes are also UTF-8 (ﾃｽ)",
+         "\xC3\xBD\n",
+         TextEncoding::kUtf8,
+         {"?", ""}},
+        {"a UTF-8 mark alone", std::string(kUtf8Mark), TextEncoding::kUtf8, {"", ""}},
+        {"a UTF-8 mark before code page 932",
+         std::string(kUtf8Mark) + kanji + "\n",
+         TextEncoding::kUtf8,
+         {"?a", ""}},  // 誕's second byte is an ASCII a
+        // 上 is 0x4E0A: an LF byte that ends no line.
+        {"UTF-16 LE",
+         std::string(kUtf16LeMark) + Utf16("上\r\n下\n\r", false),
+         TextEncoding::kUtf16Le,
+         {"\x8F\xE3", "\x89\xBA", "\r", ""}},
+        {"UTF-16 BE",
+         std::string(kUtf16BeMark) + Utf16("上\r\n下", true),
+         TextEncoding::kUtf16Be,
+         {"\x8F\xE3", "\x89\xBA", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TempFolder::WriteFile("f.txt", c.file);
+        LineReader reader("f.txt");
+        EXPECT_EQ(reader.Encoding(), c.encoding);
+        EXPECT_EQ(ReadLines(reader, static_cast<int>(c.lines.size())), c.lines);
+    }
+}
+
+TEST(LineReader, ALongLineIsCutWhereACharacterEnds) {
+    std::string utf8, cp932;
+    for (size_t i = 0; i < kCap; ++i) {
+        utf8 += "誕";
+        cp932 += "\x92\x61";
+    }
+    // Whole characters up to the cap, from either encoding.
+    EXPECT_EQ(ReadLines(utf8 + "\nnext", 2), (Lines{cp932.substr(0, kCap), "next"}));
+    EXPECT_EQ(ReadLines("a" + cp932 + "\nnext", 2),
+              (Lines{"a" + cp932.substr(0, kCap - 2), "next"}));
 }
 
 TEST(LineReader, AHugeSparseFileCostsOnlyItsFirstBytes) {

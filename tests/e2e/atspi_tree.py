@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the accessibility tree that a running program shows a screen reader.
 
-    atspi_tree.py PID [--timeout SECONDS] [--changes SECONDS]
+    atspi_tree.py PID [--timeout SECONDS] [--states] [--changes SECONDS]
 
 Reads the AT-SPI registry of the session (the program and this script must
 share the session bus, e.g. both under one `dbus-run-session`), waits until
@@ -14,6 +14,9 @@ their parent:
 relations is "" or a list separated by "; " of "<relation> <role> <name>",
 e.g. "labelled by label 赤の輝度0～255". Tabs and line breaks inside a name or
 description are shown as \\t and \\n, so that each object stays on one line.
+With --states, each line ends in one more field: those of the states
+"focusable", "focused" and "checked" that the object is in, separated by
+spaces.
 Fails (status 1) when the program shows no window within the time-out.
 
 With --changes, prints instead, for that many seconds after the program has
@@ -50,18 +53,29 @@ def relations(accessible):
     return "; ".join(shown)
 
 
-def print_tree(accessible, depth, out):
+SHOWN_STATES = (("focusable", Atspi.StateType.FOCUSABLE), ("focused", Atspi.StateType.FOCUSED),
+                ("checked", Atspi.StateType.CHECKED))
+
+
+def states(accessible):
+    state_set = accessible.get_state_set()
+    return " ".join(name for name, state in SHOWN_STATES if state_set.contains(state))
+
+
+def print_tree(accessible, depth, out, with_states):
     fields = [
         accessible.get_role_name(),
         one_line(accessible.get_name()),
         one_line(accessible.get_description()),
         relations(accessible),
     ]
+    if with_states:
+        fields.append(states(accessible))
     out.write("  " * depth + "\t".join(fields) + "\n")
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)
         if child is not None:
-            print_tree(child, depth + 1, out)
+            print_tree(child, depth + 1, out, with_states)
 
 
 def find_application(pid):
@@ -104,6 +118,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("pid", type=int)
     parser.add_argument("--timeout", type=float, default=10.0)
+    parser.add_argument("--states", action="store_true")
     parser.add_argument("--changes", type=float, metavar="SECONDS")
     args = parser.parse_args()
 
@@ -116,7 +131,7 @@ def main():
     if args.changes is not None:
         print_changes(args.pid, args.changes, sys.stdout)
     else:
-        print_tree(app, 0, sys.stdout)
+        print_tree(app, 0, sys.stdout, args.states)
     return 0
 
 

@@ -1,12 +1,15 @@
+# shellcheck shell=bash
 # The clock's end-to-end helpers; source after lib.sh. The test's first
 # argument is the orbanel program. The clock runs in $E2E_DIR, where each test
 # writes the two files first.
 
 ORBANEL=$(realpath "$1")
+# shellcheck disable=SC2034 # for the tests to read
 CLOCK_INITIAL_TITLE='OrbanelVesko １０分毎にタイトルバーを書き直しています'
 
 # Starts the clock, with the environment assignments given (VAR=value ...),
 # and waits for its window: CLOCK_PID, CLOCK_WIN.
+# shellcheck disable=SC2034 # for the tests to read
 clock_start() {
     cd "$E2E_DIR" || exit 1
     e2e_spawn env "$@" "$ORBANEL"

@@ -29,12 +29,8 @@ expected="  $(frame '7月10日 報告書まで 25日間' '6月20日 会議まで
 
 # The registry learns of the clock once it has joined the accessibility bus,
 # which starts when first asked for: read until the tree is there.
-tree_read() {
-    /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$CLOCK_PID" >tree.txt &&
-        [ "$(tail -n +2 tree.txt | minute_free)" = "$expected" ]
-}
 # Generous waits: the clock draws 30 faces a second, also under the sanitizers.
-E2E_TIMEOUT=30 e2e_poll tree_read
+E2E_TIMEOUT=30 e2e_poll e2e_tree_reads "$CLOCK_PID" "$expected" minute_free
 e2e_check "a frame named OrbanelVesko: weekday, time to the minute, date, the lines shown" \
     diff <(echo "$expected") <(tail -n +2 tree.txt | minute_free)
 e2e_check "the tree is the clock's" grep -q "^application${tab}orbanel${tab}" tree.txt
@@ -46,12 +42,14 @@ listener=$!
 E2E_PIDS+=("$listener")
 told() { grep -q "^$1$tab" changes.txt; }
 E2E_TIMEOUT=20 e2e_check "a new minute is told" e2e_poll told description
-# Written aside and moved in, so the clock never reads it half-written.
-clock_write_lines next.txt '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20 '模試' 1 0 2007 6 30 \
-    '誕生日' 0 1 2008 6 15
+# Written aside and moved in, so the clock never reads it half-written; this
+# time in UTF-8, as a Linux editor saves it, which reads the same.
+printf '%s\r\n' '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20 '模試' 1 0 2007 6 30 \
+    '誕生日' 0 1 2008 6 15 >next.txt
 mv next.txt orbaneldata1.txt
 expected="  $(frame '7月10日 報告書まで 25日間' '6月20日 会議まで 5日間' '6月15日 誕生日まで 1年 0ヶ月 0日')"
-E2E_TIMEOUT=20 e2e_check "the description follows the schedule" e2e_poll tree_read
+E2E_TIMEOUT=20 e2e_check "the description follows the schedule" \
+    e2e_poll e2e_tree_reads "$CLOCK_PID" "$expected" minute_free
 reactivated() {
     xdotool windowminimize "$CLOCK_WIN"
     e2e_activate "$CLOCK_WIN"

@@ -9,9 +9,8 @@ e2e_start_display
 e2e_spawn xcompmgr
 # The clock looks for a compositor when it starts.
 e2e_poll xdotool search --name '^xcompmgr$' >/dev/null || exit 1
-# Beneath the clock, a black window that logs the buttons pressed on it.
-e2e_spawn sh -c 'exec xev -rv -geometry 700x650+0+0 -event button >"$0"' "$E2E_DIR/xev.log"
-beneath=$(e2e_wait_window '^Event Tester$') || exit 1
+e2e_spawn_press_log 700x650+0+0 || exit 1
+beneath=$(e2e_wait_window '^Event Tester$')
 
 # Whether the pixel at ($1, $2) of the screen as composited is within 2 of
 # the grey $3 in every channel; the colour seen is left in `seen`.
@@ -30,8 +29,8 @@ clock_start
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 e2e_poll shows_grey $((x + w - 6)) $((y + 40)) 155
 e2e_check "mist mode: white over black shows at 155 of 255 (saw $seen)" test -n "$seen" -a "${seen%%,*}" -ge 153 -a "${seen%%,*}" -le 157
-e2e_check "the opacity is in the pixels alone, not also a window property" \
-    test -z "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)"
+e2e_check "the opacity is the window property, applied once: the pixels are opaque" \
+    test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((155 * 0x01010101))
 kill "$CLOCK_PID"
 e2e_wait_exit "$CLOCK_PID"
 
@@ -40,19 +39,14 @@ clock_write_lines orbanelcolor.ini 0 0 200 1 50
 clock_start
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 # Once the dial shows, translucent: 200 of blue at 155 of 255 over black.
-dial_shows() {
-    e2e_screenshot "$E2E_DIR/composited.png"
-    [ $(($(e2e_count_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,121) +
-        $(e2e_count_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122))) -gt 500 ]
-}
-e2e_check "skeleton mode: the dial shows translucent" e2e_poll dial_shows
+dial_translucent=("0,0,121" "0,0,122")
+e2e_check "skeleton mode: the dial shows translucent" \
+    e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/composited.png" 500 "${dial_translucent[@]}"
 e2e_check "and white is see-through" shows_grey $((x + w - 6)) $((y + 40)) 0
 
-presses() { grep -c '^ButtonPress' "$E2E_DIR/xev.log"; }
-pressed_since() { [ "$(presses)" -gt "$1" ]; }
-before=$(presses)
+before=$(e2e_presses)
 e2e_click_at $((x + w - 6)) $((y + 40)) 3
-e2e_check "a right click on white reaches the window beneath" e2e_poll pressed_since "$before"
+e2e_check "a right click on white reaches the window beneath" e2e_poll e2e_pressed_since "$before"
 # The window manager raises the window clicked; then the clock comes back up.
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 e2e_poll active_is "$beneath"
@@ -68,10 +62,10 @@ size_holds() {
 }
 e2e_poll size_holds
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-e2e_poll dial_shows
+e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/composited.png" 500 "${dial_translucent[@]}"
 read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122)
-before=$(presses)
+before=$(e2e_presses)
 e2e_click_at "$dial_x" "$dial_y" 3
 e2e_check "a right click on the dial starts the clock's command" e2e_wait_shown '^確認$'
-e2e_check "and does not reach the window beneath" test "$(presses)" -eq "$before"
+e2e_check "and does not reach the window beneath" test "$(e2e_presses)" -eq "$before"
 e2e_done

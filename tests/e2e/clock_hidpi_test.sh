@@ -8,6 +8,7 @@
 # backing store).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
+source "$(dirname "$0")/colortool.sh"
 ORBANELFRAME=$(realpath "$2")
 ORBANELCOLOR=$(realpath "$3")
 export E2E_SCREEN=${E2E_SCREEN:-1600x1200x24}
@@ -16,17 +17,16 @@ e2e_start_display
 cd "$E2E_DIR" || exit 1
 
 # The colour tool's size at scale 1, for the same at 1.5 below.
-e2e_start_colortool "$ORBANELCOLOR"
-read -r _ _ unscaled_w unscaled_h < <(e2e_geometry "$dialog")
+colortool_start "$ORBANELCOLOR"
+read -r _ _ unscaled_w unscaled_h < <(e2e_geometry "$COLORTOOL_WIN")
 e2e_key Escape
-e2e_wait_exit "$tool" || exit 1
+e2e_wait_exit "$COLORTOOL_PID" || exit 1
 
 echo 'Xft.dpi: 144' | xrdb -merge
 faketime=$(e2e_faketime_lib) || exit 1
 
 # Beneath the clock, a black window that shows through the skeleton's white.
-e2e_spawn xev -rv -geometry 1600x1200+0+0 -event button
-e2e_wait_window '^Event Tester$' >/dev/null || exit 1
+e2e_spawn_press_log 1600x1200+0+0 || exit 1
 
 clock_write_lines orbaneldata1.txt '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20
 
@@ -84,13 +84,13 @@ e2e_wait_exit "$CLOCK_PID"
 
 # The colour tool's dialog at 1.5: half as large again as at scale 1, to a
 # pixel or two of rounding.
-e2e_start_colortool "$ORBANELCOLOR"
-read -r _ _ dialog_w dialog_h < <(e2e_geometry "$dialog")
+colortool_start "$ORBANELCOLOR"
+read -r _ _ dialog_w dialog_h < <(e2e_geometry "$COLORTOOL_WIN")
 e2e_screenshot "$E2E_DIR/colortool.png"
 e2e_log "colour tool: ${unscaled_w}x$unscaled_h at scale 1, ${dialog_w}x$dialog_h at 1.5"
 near_half_as_large_again() { [ $((2 * $2 - 3 * $1)) -ge -6 ] && [ $((2 * $2 - 3 * $1)) -le 6 ]; }
 e2e_check "the colour tool is 1.5 times as wide" near_half_as_large_again "$unscaled_w" "$dialog_w"
 e2e_check "and 1.5 times as high" near_half_as_large_again "$unscaled_h" "$dialog_h"
 e2e_key Escape
-e2e_check "and closes as usual" e2e_wait_exit "$tool"
+e2e_check "and closes as usual" e2e_wait_exit "$COLORTOOL_PID"
 e2e_done

@@ -53,6 +53,7 @@ open_in_chooser "$spreadsheet"
 e2e_check "a Japanese name opens too" e2e_poll opened "$spreadsheet"
 
 script="$E2E_DIR/files/run me"
+# shellcheck disable=SC2016 # the script written expands them
 printf '#!/bin/sh\nprintf "%%s\\n" "started $# $0" >"%s/opened"\n' "$E2E_DIR" >"$script"
 chmod +x "$script"
 open_in_chooser "$script"

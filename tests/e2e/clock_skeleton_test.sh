@@ -5,20 +5,14 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
 
-# Beneath the clock, a black window that logs the buttons pressed on it.
-e2e_spawn sh -c 'exec xev -rv -geometry 700x650+0+0 -event button >"$0"' "$E2E_DIR/xev.log"
-beneath=$(e2e_wait_window '^Event Tester$') || exit 1
+e2e_spawn_press_log 700x650+0+0 || exit 1
 
 clock_write_lines orbanelcolor.ini 0 0 200 1 100
 clock_start
 e2e_check "an opaque skeleton window has opacity 255" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
+e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/skeleton.png" 0 0,0,200
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-painted() {
-    e2e_screenshot "$E2E_DIR/skeleton.png"
-    e2e_find_color "$E2E_DIR/skeleton.png" "$x" "$y" "$w" "$h" 0,0,200 >/dev/null
-}
-e2e_poll painted
 
 # Above the face, at the right, the clock draws nothing: white, see-through.
 white_x=$((x + w - 6)) white_y=$((y + 40))
@@ -27,20 +21,18 @@ e2e_check "a white pixel shows the window beneath" \
 read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/skeleton.png" "$x" "$y" "$w" "$h" 0,0,200)
 e2e_check "the dial is drawn in its colour" test -n "$dial_x"
 
-presses() { grep -c '^ButtonPress' "$E2E_DIR/xev.log"; }
-pressed_since() { [ "$(presses)" -gt "$1" ]; }
-before=$(presses)
+before=$(e2e_presses)
 e2e_click_at "$white_x" "$white_y" 3
-e2e_check "a right click on white reaches the window beneath" e2e_poll pressed_since "$before"
+e2e_check "a right click on white reaches the window beneath" e2e_poll e2e_pressed_since "$before"
 sleep 1
 e2e_check "and starts nothing in the clock" e2e_wait_no_window '^確認$'
 
 # The window manager raised the window that was clicked; the clock comes back up.
 e2e_activate "$CLOCK_WIN"
-before=$(presses)
+before=$(e2e_presses)
 e2e_click_at "$dial_x" "$dial_y" 3
 e2e_check "a right click on the dial starts the clock's command" e2e_wait_shown '^確認$'
-e2e_check "and does not reach the window beneath" test "$(presses)" -eq "$before"
+e2e_check "and does not reach the window beneath" test "$(e2e_presses)" -eq "$before"
 e2e_key Escape
 e2e_check "Escape closes the box" e2e_wait_no_window '^確認$'
 e2e_check "the clock runs on" e2e_alive "$CLOCK_PID"

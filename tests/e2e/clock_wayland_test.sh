@@ -12,18 +12,17 @@ shot="$E2E_DIR/shot.png"
 # window goes is the compositor's choice.
 clock_start_on_wayland() {
     cd "$E2E_DIR" || exit 1
-    e2e_spawn sh -c 'exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$0" 2>"$1"' \
-        "$ORBANEL" "$E2E_DIR/$1.log"
+    e2e_spawn env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$ORBANEL" 2>"$E2E_DIR/$1.log"
     CLOCK_PID=$E2E_LAST_PID
     CLOCK_STARTED=$SECONDS
 }
 # Pixels of colour $1 on the whole output.
 count() { e2e_count_color "$shot" 0 0 1024 768 "$1"; }
-shows_more_than() { e2e_weston_screenshot "$shot" && [ "$(count "$2")" -gt "$1" ]; }
+shows_more_than() { e2e_screenshot "$shot" && [ "$(count "$2")" -gt "$1" ]; }
 alive_after_30s() {
     sleep $((30 - (SECONDS - CLOCK_STARTED)))
     e2e_check "alive after 30 s" e2e_alive "$CLOCK_PID"
-    e2e_check "no fatal error" bash -c '! grep -i "fatal" "$0"' "$1"
+    e2e_check "no fatal error" test -z "$(grep -i fatal "$1")"
 }
 
 clock_write_lines orbanelcolor.ini 0 0 200 1 100

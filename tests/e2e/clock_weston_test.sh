@@ -11,9 +11,8 @@ clock_write_lines orbanelcolor.ini 0 0 200 1 100
 clock_start
 # The window is where it is once the compositor has framed and placed it.
 place() { read -r x y w h < <(e2e_geometry "$CLOCK_WIN"); }
-dial_pixels() { e2e_weston_screenshot "$shot" && e2e_count_color "$shot" "$x" "$y" "$w" "$h" 0,0,200; }
-dial_shows() { place && [ "$(dial_pixels)" -gt 500 ]; }
-e2e_check "skeleton: the dial shows" e2e_poll dial_shows
+dial_pixels() { e2e_screenshot "$shot" && e2e_count_color "$shot" "$x" "$y" "$w" "$h" 0,0,200; }
+e2e_check "skeleton: the dial shows" e2e_poll e2e_window_shows "$CLOCK_WIN" "$shot" 500 0,0,200
 sleep 1
 place
 dial_pixels >/dev/null
@@ -40,9 +39,11 @@ seen=""
 white_blends() {
     local c want
     place
-    e2e_weston_screenshot "$shot" || return 1
+    e2e_screenshot "$shot" || return 1
     seen=$(e2e_pixel "$shot" $((x + w - 6)) $((y + 40)))
-    local -a got=(${seen//,/ }) wanted=(${blend//,/ })
+    local -a got wanted
+    IFS=, read -r -a got <<<"$seen"
+    IFS=, read -r -a wanted <<<"$blend"
     for c in 0 1 2; do
         want=${wanted[c]}
         [ $((got[c] - want)) -le 2 ] && [ $((want - got[c])) -le 2 ] || return 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The clock window as it opens: its title, place and size, icon, opacity and
-# dial colour, and a face that moves every second.
+# dial colour, and a face that moves every second; and the display and place
+# given on the command line.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
@@ -44,10 +45,30 @@ clock_write_lines orbanelcolor.ini 200 0 150
 clock_start
 e2e_check "a three-line settings file gives opacity 55" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((55 * 0x01010101))
-read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-dial_drawn() {
-    e2e_screenshot "$E2E_DIR/dial.png"
-    [ "$(e2e_count_color "$E2E_DIR/dial.png" "$x" "$y" "$w" "$h" 200,0,150)" -gt 1000 ]
+e2e_check "the circles, ticks and time hands are drawn in the dial colour" \
+    e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/dial.png" 1000 200,0,150
+kill "$CLOCK_PID"
+e2e_wait_exit "$CLOCK_PID"
+
+# The X toolkit's options, as every X11 program takes them: -display opens
+# that display where DISPLAY is unset, -geometry places the frame (and sizes
+# the inside, when it gives a size).
+clock_with_options() {
+    e2e_spawn env -u DISPLAY "$ORBANEL" "$@"
+    CLOCK_PID=$E2E_LAST_PID
+    CLOCK_WIN=$(e2e_wait_window_of "$CLOCK_PID")
 }
-e2e_check "the circles, ticks and time hands are drawn in the dial colour" e2e_poll dial_drawn
+clock_with_options -display "$DISPLAY" -geometry +520+330
+e2e_check "-display opens the clock on that display, DISPLAY unset" test -n "$CLOCK_WIN"
+framed_at() { [ "$(outer_geometry)" = "$1" ]; }
+e2e_check "-geometry +520+330 puts the frame there, at the usual outer size" \
+    e2e_poll framed_at "520,330 300x440"
+kill "$CLOCK_PID"
+e2e_wait_exit "$CLOCK_PID"
+clock_with_options --display "$DISPLAY" -geometry 400x500+10+20
+inside_is() { [ "$(e2e_geometry "$CLOCK_WIN" | cut -d' ' -f3-)" = "400 500" ]; }
+e2e_check "-geometry 400x500+10+20 sizes the inside" e2e_poll inside_is
+sleep 1 # past the first paints, when the frame has become known
+e2e_check "and keeps that size once framed" inside_is
+e2e_check "and puts the frame at (10, 20)" test "$(outer_geometry | cut -d' ' -f1)" = "10,20"
 e2e_done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader finds in orbanelcolor, read from the AT-SPI registry of
 # a private session: each edit box named by the text before it, and the
-# buttons by their own texts.
+# buttons by their own texts; and the display mode chosen with the keys alone,
+# with the mode buttons' checked state told.
 #   colortool_accessibility_test.sh <orbanelcolor>
 source "$(dirname "$0")/lib.sh"
 e2e_on_private_session_bus "$@"
@@ -35,16 +36,44 @@ expected="\
     label${tab}透明度0～100${tab}${tab}label for text 透明度0～100
     text${tab}透明度0～100${tab}${tab}labelled by label 透明度0～100"
 
-# The registry learns of the dialog's objects as Qt announces them: read until
-# the tree is whole.
-tree_read() {
-    /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$tool" >tree.txt &&
-        [ "$(tail -n +2 tree.txt)" = "$expected" ]
-}
-e2e_poll tree_read
+e2e_poll e2e_tree_reads "$tool" "$expected"
 e2e_check "the dialog's tree: four boxes named by their texts, buttons by their own" \
     diff <(echo "$expected") <(tail -n +2 tree.txt)
 e2e_check "the tree is the tool's" grep -q "^application${tab}orbanelcolor${tab}" tree.txt
+
+# The display mode from the keyboard, as a screen reader follows it: Tab from
+# the cancel button, where the dialog opens, passes the save and recall buttons
+# and the three colour boxes to the checked mode button; the arrow keys move the
+# choice round the two; Tab leaves them for the transparency box.
+radio_states() { # the mode buttons' lines of the tree, with their states
+    /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" --states "$tool" |
+        grep -P '^\s*radio button\t' | sed 's/^ *//; s/\t\t\t/: /'
+}
+radios_are() { [ "$(radio_states | tr '\n' '|')" = "$1" ]; }
+mist_chosen="radio button${tab}霧：ゴースト: focusable focused checked|radio button${tab}スケルトン: focusable|"
+skeleton_chosen="radio button${tab}霧：ゴースト: focusable|radio button${tab}スケルトン: focusable focused checked|"
+
+e2e_activate "$(e2e_wait_window '^orbanelcolor$')"
+e2e_key Tab Tab Tab Tab Tab Tab
+e2e_check "six Tabs reach the checked mode button, mist" e2e_poll radios_are "$mist_chosen"
+e2e_key Down
+e2e_check "Down chooses skeleton, which a screen reader hears as checked" \
+    e2e_poll radios_are "$skeleton_chosen"
+e2e_key Right
+e2e_check "Right goes round to mist" e2e_poll radios_are "$mist_chosen"
+e2e_key Down
+e2e_poll radios_are "$skeleton_chosen"
+e2e_key Tab
+e2e_type 42
+e2e_key Tab Tab
+e2e_key Return
+e2e_check "Tab leaves the mode for the transparency box, then the save button asks first" \
+    e2e_wait_shown '^orbanelcolor$'
+box_open() { [ "$(xdotool search --onlyvisible --name '^orbanelcolor$' 2>/dev/null | wc -l)" -eq 2 ]; }
+e2e_poll box_open
+e2e_key Return
+saved() { [ "$(tr -d '\r' <orbanelcolor.ini 2>/dev/null | head -n5 | tr '\n' ' ')" = "0 0 0 1 42 " ]; }
+e2e_check "the save writes skeleton's mode line and the transparency typed" e2e_poll saved
 
 e2e_key Escape
 e2e_check "the tool ends cleanly" e2e_wait_exit "$tool"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # End-to-end test helpers: real programs on a private Xvfb display with a
 # window manager, driven and read as a user would. Source it from a bash test
 # script; everything it starts is stopped, and its folder removed, on exit.
@@ -5,10 +6,10 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start_display                       # Xvfb 1024x768 (or E2E_SCREEN, e.g. 1600x1200x24)
 #                                           # + openbox; exports DISPLAY
+#   e2e_start_xvfb                          # the Xvfb alone, pid in E2E_LAST_PID
 #   e2e_start_weston 3060a0                 # or: a headless Wayland compositor, 1024x768 on a
 #                                           # desktop of that colour (E2E_DESKTOP: "r,g,b"),
 #                                           # with XWayland; exports WAYLAND_DISPLAY, DISPLAY
-#   e2e_weston_screenshot shot.png          # the whole output as the compositor shows it
 #   cd "$E2E_DIR"                           # a fresh folder for the test's files
 #   e2e_spawn prog args...                  # runs in the background; pid in E2E_LAST_PID
 #   win=$(e2e_wait_window '^title$')        # polls (10 s) for a visible window by name
@@ -16,8 +17,12 @@
 #   e2e_title "$win"                        # its _NET_WM_NAME, UTF-8
 #   e2e_click_in "$win" 20 30 3             # right click at (20, 30) of its client area
 #   e2e_key Escape                          # keys to the focused window (xdotool names)
-#   e2e_screenshot shot.png                 # the whole screen as seen
+#   e2e_screenshot shot.png                 # the whole screen as seen (Weston's output under Weston)
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
+#   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
+#                                           # the window, on a screenshot taken now
+#   e2e_spawn_press_log 700x650+0+0         # beneath, a black window logging presses on it;
+#   before=$(e2e_presses); ...; e2e_poll e2e_pressed_since "$before"
 #   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
 #   e2e_over 155 255,255,255 0,0,0          # prints "r,g,b" of a colour at 155/255 over another
 #   e2e_spawn env FAKETIME='@2007-06-15 12:00:00 x60' LD_PRELOAD="$(e2e_faketime_lib)" prog
@@ -27,7 +32,7 @@
 #   e2e_check "what should hold" test-command args...   # counts failures, goes on
 #   e2e_on_private_session_bus "$@"         # first thing: the rest runs on a session bus
 #                                           # of its own (for the accessibility bus)
-#   /usr/bin/python3 "$E2E_LIB/atspi_tree.py" "$pid"    # what a screen reader sees
+#   e2e_poll e2e_tree_reads "$pid" "$expected"   # what a screen reader sees, in tree.txt
 #   e2e_done                                # exit status: 0 when every check held
 #
 # Waits poll and give up after E2E_TIMEOUT seconds (default 10). With
@@ -79,17 +84,25 @@ e2e_spawn() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
-e2e_start_display() {
-    local displayFile="$E2E_DIR/.display"
-    : >"$displayFile"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayFile" 2>"$E2E_DIR/.xvfb.log" &
-    E2E_PIDS+=("$!")
+# Xvfb on a display number of the server's choosing (-displayfd picks one that
+# is free, so that runs side by side never race for a number): exports
+# DISPLAY; its pid in E2E_LAST_PID.
+e2e_start_xvfb() {
+    local displayFile log
+    displayFile=$(mktemp "$E2E_DIR/.display.XXXXXX")
+    log=$displayFile.log
+    e2e_spawn Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayFile" 2>"$log"
     if ! e2e_poll test -s "$displayFile"; then
         e2e_log "Xvfb did not start"
-        cat "$E2E_DIR/.xvfb.log" >&2
+        cat "$log" >&2
         exit 1
     fi
-    export DISPLAY=":$(head -n1 "$displayFile")"
+    DISPLAY=":$(head -n1 "$displayFile")"
+    export DISPLAY
+}
+
+e2e_start_display() {
+    e2e_start_xvfb
     # Windows mapped while openbox is still starting up can stay unmanaged and
     # unmapped; openbox runs the startup command once it is ready for them.
     openbox --sm-disable --startup "touch $E2E_DIR/.wm-ready" >"$E2E_DIR/.openbox.log" 2>&1 &
@@ -112,6 +125,7 @@ e2e_start_weston() {
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' \
         "$1" >"$E2E_DIR/.weston.ini"
     export WAYLAND_DISPLAY=orbanel-e2e-$$
+    E2E_WESTON=1
     weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --xwayland --debug \
         --config="$E2E_DIR/.weston.ini" --socket="$WAYLAND_DISPLAY" >"$E2E_DIR/.weston.log" 2>&1 &
     E2E_PIDS+=("$!")
@@ -128,7 +142,7 @@ e2e_start_weston() {
     # The desktop is drawn once the shell's client is up.
     E2E_DESKTOP=$(printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}")
     desktop_drawn() {
-        e2e_weston_screenshot "$E2E_DIR/.desktop.png" &&
+        e2e_screenshot "$E2E_DIR/.desktop.png" &&
             [ "$(e2e_pixel "$E2E_DIR/.desktop.png" 1000 700)" = "$E2E_DESKTOP" ]
     }
     if ! e2e_poll desktop_drawn; then
@@ -137,7 +151,13 @@ e2e_start_weston() {
     fi
 }
 
-e2e_weston_screenshot() {
+# What a person sees: under Weston its output, composited (XWayland's root
+# window holds no window's pixels), else the X screen.
+e2e_screenshot() {
+    if [ -z "${E2E_WESTON:-}" ]; then
+        import -window root "$1"
+        return
+    fi
     local shots="$E2E_DIR/.shots"
     rm -rf "$shots" && mkdir -p "$shots"
     (cd "$shots" && timeout 10 weston-screenshooter) && mv "$shots"/*.png "$1"
@@ -173,15 +193,6 @@ e2e_wait_window_of() {
         return 1
     fi
     echo "$found"
-}
-
-# Starts the colour tool ($1) and waits for its dialog, which it activates; the
-# focus is then on the cancel button. Sets `tool` (its PID) and `dialog`.
-e2e_start_colortool() {
-    e2e_spawn "$1"
-    tool=$E2E_LAST_PID
-    dialog=$(e2e_wait_window '^orbanelcolor$') || exit 1
-    e2e_activate "$dialog"
 }
 
 e2e_window_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
@@ -233,8 +244,8 @@ e2e_click_at() {
 
 # Clicks at (x, y) of the window's client area, with button $4 (default 1).
 e2e_click_in() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$1")
+    local x y
+    read -r x y _ < <(e2e_geometry "$1")
     e2e_click_at $((x + $2)) $((y + $3)) "${4:-1}"
 }
 
@@ -257,8 +268,6 @@ e2e_type() {
 }
 e2e_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
 
-e2e_screenshot() { import -window root "$1"; }
-
 e2e_pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
@@ -266,23 +275,52 @@ e2e_pixel() {
 # Prints "r,g,b": colour $2 ("r,g,b") at opacity $1 of 255 over colour $3, as
 # a compositor blends it.
 e2e_over() {
-    local -a top=(${2//,/ }) beneath=(${3//,/ })
+    local -a top under
     local c out=()
-    for c in 0 1 2; do out+=($(((top[c] * $1 + beneath[c] * (255 - $1) + 127) / 255))); done
+    IFS=, read -r -a top <<<"$2"
+    IFS=, read -r -a under <<<"$3"
+    for c in 0 1 2; do out+=($(((top[c] * $1 + under[c] * (255 - $1) + 127) / 255))); done
     (IFS=,; echo "${out[*]}")
 }
 
-# Counts the pixels of colour "r,g,b" in the rectangle (x, y, width, height).
+# Counts the pixels of the colours "r,g,b" given from $6 on in the rectangle
+# (x, y, width, height).
 e2e_count_color() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($6)" -fill white \
-        -opaque "rgb($6)" -format '%[fx:round(mean*w*h)]' info:
+    local image=$1 crop="$4x$5+$2+$3" color count sum=0
+    shift 5
+    for color in "$@"; do
+        count=$(convert "$image" -crop "$crop" +repage -fill black +opaque "rgb($color)" -fill white \
+            -opaque "rgb($color)" -format '%[fx:round(mean*w*h)]' info:) || return 1
+        sum=$((sum + count))
+    done
+    echo "$sum"
 }
+
+# Succeeds when a screenshot taken now, saved as $2, shows more than $3 pixels
+# of the colours "r,g,b" given from $4 on in the client area of window $1
+# (where it is now: a window manager may still be framing or moving it).
+e2e_window_shows() {
+    local win=$1 shot=$2 least=$3 x y w h
+    shift 3
+    read -r x y w h < <(e2e_geometry "$win")
+    e2e_screenshot "$shot" && [ "$(e2e_count_color "$shot" "$x" "$y" "$w" "$h" "$@")" -gt "$least" ]
+}
+
+# A black window at the geometry given ("WxH+X+Y"), beneath what the test
+# starts next, that logs the buttons pressed on it; fails when it does not show.
+e2e_spawn_press_log() {
+    e2e_spawn xev -rv -geometry "$1" -event button >"$E2E_DIR/.presses.log"
+    e2e_wait_window '^Event Tester$' >/dev/null
+}
+e2e_presses() { grep -c '^ButtonPress' "$E2E_DIR/.presses.log"; }
+e2e_pressed_since() { [ "$(e2e_presses)" -gt "$1" ]; }
 
 # Prints "x y" (screen coordinates) of the first pixel of colour "r,g,b" in
 # the rectangle (x, y, width, height); fails when there is none.
 e2e_find_color() {
-    local hex
-    hex=$(printf '#%02X%02X%02X' ${6//,/ })
+    local hex r g b
+    IFS=, read -r r g b <<<"$6"
+    hex=$(printf '#%02X%02X%02X' "$r" "$g" "$b")
     convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
         awk -v hex="$hex" -v x0="$2" -v y0="$3" -F'[,: ]+' \
             '$0 ~ hex { print x0 + $1, y0 + $2; found = 1; exit } END { exit !found }'
@@ -300,6 +338,17 @@ e2e_faketime_lib() {
     return 1
 }
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+# Reads what a screen reader finds of process $1 into tree.txt in $E2E_DIR;
+# succeeds when its part below the application (past the first line), put
+# through the filter command given after $2, if any, is $2. The registry
+# learns of a program's objects as the program announces them: poll it.
+e2e_tree_reads() {
+    local pid=$1 expected=$2
+    shift 2
+    /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$pid" >"$E2E_DIR/tree.txt" &&
+        [ "$(tail -n +2 "$E2E_DIR/tree.txt" | "${@:-cat}")" = "$expected" ]
+}
 
 e2e_check() {
     local what=$1

@@ -5,6 +5,7 @@
 # terminal without options they keep the folder they were started in.
 #   menu_folder_test.sh <build folder> <application id prefix>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/colortool.sh"
 build=$1
 prefix=$2
 
@@ -37,18 +38,19 @@ e2e_check "the menu-started colour tool works in the per-user folder" cwd_is "$t
 e2e_check "which it made, for the user alone" mode_is "$folder" 700
 
 # Values typed and saved from the keyboard: the focus starts on the cancel
-# button; tab passes save and recall to the four boxes, and from the last box
-# past cancel back to save.
+# button; tab passes save and recall to the four boxes (the mode buttons stand
+# between the third and the fourth), and from the last box past cancel back to
+# save.
 dialog=$(e2e_wait_window '^orbanelcolor$')
 e2e_activate "$dialog"
 e2e_key Tab Tab Tab
 for value in 10 20 30 50; do
+    [ "$value" = 50 ] && e2e_key Tab
     e2e_type "$value"
     e2e_key Tab
 done
 e2e_key Tab Return
-box_open() { [ "$(xdotool search --onlyvisible --name '^orbanelcolor$' | wc -l)" -eq 2 ]; }
-e2e_check "saving asks for confirmation" e2e_poll box_open
+e2e_check "saving asks for confirmation" e2e_poll colortool_box_open
 e2e_key Return
 e2e_check "the save reached the per-user folder" e2e_poll test -s "$folder/orbanelcolor.ini"
 e2e_check "and nowhere else" test ! -e orbanelcolor.ini

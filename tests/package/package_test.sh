@@ -7,8 +7,9 @@
 set -uo pipefail
 folder=$1
 prefix=$2
-deb=$(ls "$folder"/orbanel_*_*.deb 2>/dev/null | head -n1)
-if [ -z "$deb" ]; then
+debs=("$folder"/orbanel_*_*.deb)
+deb=${debs[0]}
+if [ ! -e "$deb" ]; then
     echo "no package in $folder: run ./scripts/package"
     exit 77
 fi
@@ -38,7 +39,7 @@ for program in orbanel orbanelcolor; do
         test -x "$bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
     check "its window is matched to its entry" \
         grep -qx "StartupWMClass=$program" "$desktop"
-    check "its icon is there in every size" test "$(ls "$share"/icons/hicolor/*/apps/"$id".* | wc -l)" -eq 7
+    check "its icon is there in every size" test "$(printf '%s\n' "$share"/icons/hicolor/*/apps/"$id".* | wc -l)" -eq 7
     check "its metainfo is there" test -s "$share/metainfo/$id.metainfo.xml"
 done
 for page in orbanel orbanelcolor orbanelframe; do

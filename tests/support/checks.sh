@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks that report each result as a TAP-like line and go on, so that one
 # run shows every failure; the script ends with `checks_end`, failing when
 # any check did. Sourced by the shell tests.

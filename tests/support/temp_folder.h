@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class TempFolder {
 
     static void WriteFile(const std::string& name, std::string_view bytes);
     static std::string ReadFile(const std::string& name);
+    // The names of what `folder` holds.
+    static std::set<std::string> Names(const std::string& folder);
 
   private:
     std::string previous_;

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # orbanelframe writes a PNG of the given size from the files of the given
-# folder, and refuses, in one line and with status 2, options it does not know
-# and dates and sizes that do not exist.
+# folder, whichever encoding the schedule is in and however long its lines,
+# saying nothing but its path, also outside a desktop session; and refuses, in
+# one line and with status 2, options it does not know and dates and sizes
+# that do not exist.
 set -euo pipefail
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# Under the sanitizers, stderr must hold what the program says and no more.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 mkdir "$work/files"
 printf '0\r\n0\r\n160\r\n0\r\n100\r\n' >"$work/files/orbanelcolor.ini"
@@ -15,6 +19,60 @@ printf '0\r\n0\r\n160\r\n0\r\n100\r\n' >"$work/files/orbanelcolor.ini"
 # PNG signature, then the IHDR chunk with width and height.
 [ "$(head -c 8 "$work/face.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
 [ "$(od -An -tu1 -j16 -N8 "$work/face.png" | tr -s ' ')" = " 0 0 1 44 0 0 0 200" ]
+
+# Outside a desktop session there is no runtime folder (XDG_RUNTIME_DIR):
+# the path alone is printed, and no folder of the program's is left behind.
+mkdir "$work/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$tool" --folder "$work/files" --output "$work/quiet.png" \
+    >"$work/out" 2>"$work/err"
+if [ "$(cat "$work/out")" != "$work/quiet.png" ] || [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+    echo "without XDG_RUNTIME_DIR it said more than its path, or left a folder:" >&2
+    cat "$work/out" "$work/err" >&2
+    ls -A "$work/tmp" >&2
+    exit 1
+fi
+
+# A face is the same whichever encoding the schedule was saved in, characters
+# code page 932 lacks included (saved there as '?').
+frame() { # frame <folder> <output>
+    "$tool" --date 2007-06-10 --time 10:08:30 --folder "$1" --output "$2" >/dev/null
+}
+schedule=$'誕生日 ｶﾞｽ～ 😀\r\n1\r\n1\r\n2007\r\n06\r\n20\r\n〜締切〜 Café\r\n1\r\n1\r\n2007\r\n12\r\n24\r\n'
+in_cp932=${schedule/😀/?}
+in_cp932=${in_cp932/é/?}
+for encoding in cp932 utf8 utf8-mark utf16le-mark utf16be-mark; do
+    mkdir "$work/$encoding"
+    case $encoding in
+        cp932) printf '%s' "$in_cp932" | iconv -f UTF-8 -t CP932 ;;
+        utf8) printf '%s' "$schedule" ;;
+        utf8-mark) printf '\xef\xbb\xbf%s' "$schedule" ;;
+        utf16le-mark) printf '\xff\xfe' && printf '%s' "$schedule" | iconv -f UTF-8 -t UTF-16LE ;;
+        utf16be-mark) printf '\xfe\xff' && printf '%s' "$schedule" | iconv -f UTF-8 -t UTF-16BE ;;
+    esac >"$work/$encoding/orbaneldata1.txt"
+    frame "$work/$encoding" "$work/$encoding.png"
+    if [ "$encoding" != cp932 ] && ! cmp -s "$work/cp932.png" "$work/$encoding.png"; then
+        echo "the face of the schedule in $encoding differs from the one in code page 932" >&2
+        exit 1
+    fi
+done
+# The UTF-8 text read as code page 932 (a stray byte after the items makes it
+# so) is another face: the comparison can fail.
+mkdir "$work/misread"
+printf '%s\x80' "$schedule" >"$work/misread/orbaneldata1.txt"
+frame "$work/misread" "$work/misread.png"
+cmp -s "$work/cp932.png" "$work/misread.png" && { echo "a misread schedule gave the same face" >&2; exit 1; }
+
+# A 300 KB first label costs the items after it nothing: the face is that of
+# the label's first 4 KiB.
+mkdir "$work/long" "$work/kept" "$work/alone"
+label=$(head -c 300000 /dev/zero | tr '\0' L)
+items=$'\r\n1\r\n1\r\n2007\r\n06\r\n20\r\nTrip\r\n1\r\n1\r\n2007\r\n06\r\n25\r\n'
+printf '%s%s' "$label" "$items" >"$work/long/orbaneldata1.txt"
+printf '%s%s' "${label:0:4096}" "$items" >"$work/kept/orbaneldata1.txt"
+printf '%s%s' "${label:0:4096}" "${items%%Trip*}" >"$work/alone/orbaneldata1.txt"
+for folder in long kept alone; do frame "$work/$folder" "$work/$folder.png"; done
+cmp -s "$work/long.png" "$work/kept.png" || { echo "a 300 KB label changed the face" >&2; exit 1; }
+cmp -s "$work/long.png" "$work/alone.png" && { echo "the item after a 300 KB label is gone" >&2; exit 1; }
 
 for bad in "--date 2007-02-30" "--time 24:00:00" "--size 0x10" "--size 10" "--colour red" "--date"; do
     status=0

@@ -173,12 +173,12 @@ TEST(ScheduleFile, HugeLinesCostOnlyTheirFirstBytes) {
     EXPECT_EQ(read.first.textFlag, 1);
     EXPECT_EQ(read.others[5], ExpectedItem(7)) << "the lines after a long one count";
 
-    // A label past the file cap: the label's first bytes are all there is.
-    lines[0] = std::string(LineReader::kFileCap, 'L');
+    // A label longer than all that is kept costs the items after it nothing.
+    lines[0] = std::string(300 * 1000, 'L');
     read = ReadFromFile(Join(lines, "\r\n", true));
-    EXPECT_EQ(read.first,
-              (ScheduleItem{longLabel.substr(0, LineReader::kLineCap), 0, 0, 0, 0, "", 0, ""}));
-    EXPECT_EQ(read.others[0], ScheduleItem{});
+    EXPECT_EQ(read.first.label, longLabel.substr(0, LineReader::kLineCap));
+    EXPECT_EQ(read.first.textFlag, 1);
+    EXPECT_EQ(read.others[5], ExpectedItem(7));
 
     // A number line followed by a gigabyte of zeros still reads as its number.
     TempFolder folder;

@@ -198,15 +198,78 @@ TEST(DialogTest, OpeningExchangesTowardTheControlsAndFocusesTheFirstTabStop) {
     });
 }
 
+// Each radio group is one stop, at its checked button or, with none checked,
+// its first.
 TEST(DialogTest, TabVisitsTheTabStopsInTemplateOrder) {
     ProbeDlg dlg;
     RunDialog(dlg, [](DialogDriver& d) {
         std::vector<int> visited = {d.FocusedId()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             d.Key(Qt::Key_Tab);
             visited.push_back(d.FocusedId());
         }
-        EXPECT_EQ(visited, (std::vector<int>{kButton, kFirst, kSecond, kThird, kButton}));
+        EXPECT_EQ(visited, (std::vector<int>{kButton, kFirst, kSecond, kRadioA, kOtherRadio, kThird,
+                                             kButton}));
+        d.Key(Qt::Key_Backtab);
+        d.Key(Qt::Key_Backtab);
+        d.Key(Qt::Key_Backtab);
+        EXPECT_EQ(d.FocusedId(), kRadioA);
+    });
+}
+
+// From the button, where the dialog opens, past the two boxes.
+void TabToTheFirstRadioGroup(DialogDriver& d) {
+    for (int i = 0; i < 3; ++i) d.Key(Qt::Key_Tab);
+}
+
+TEST(DialogTest, ArrowKeysMoveTheChoiceRoundTheGroupAndTabLeavesIt) {
+    struct Step {
+        int key;
+        int chosen;
+    };
+    // B is checked at first; the static text between A and B is passed over.
+    const Step steps[] = {{Qt::Key_Down, kRadioC},
+                          {Qt::Key_Right, kRadioA},
+                          {Qt::Key_Right, kRadioB},
+                          {Qt::Key_Up, kRadioA},
+                          {Qt::Key_Left, kRadioC}};
+    ProbeDlg dlg;
+    dlg.choice = 1;
+    RunDialog(dlg, [&](DialogDriver& d) {
+        TabToTheFirstRadioGroup(d);
+        ASSERT_EQ(d.FocusedId(), kRadioB);
+        for (const Step& step : steps) {
+            SCOPED_TRACE("key " + std::to_string(step.key));
+            d.Key(step.key);
+            EXPECT_EQ(d.FocusedId(), step.chosen);
+            for (int id : {kRadioA, kRadioB, kRadioC})
+                EXPECT_EQ(d.IsChecked(id), id == step.chosen);
+            EXPECT_FALSE(d.IsChecked(kOtherRadio));
+        }
+        d.Key(Qt::Key_Tab);
+        EXPECT_EQ(d.FocusedId(), kOtherRadio);
+        d.Key(Qt::Key_Backtab);
+        EXPECT_EQ(d.FocusedId(), kRadioC);
+        EXPECT_TRUE(dlg.UpdateData(TRUE));
+    });
+    EXPECT_EQ(dlg.choice, 2);
+}
+
+TEST(DialogTest, WithNoButtonCheckedTheGroupsStopIsItsFirstAndAnArrowChooses) {
+    ProbeDlg dlg;
+    dlg.choice = 5;
+    RunDialog(dlg, [&](DialogDriver& d) {
+        TabToTheFirstRadioGroup(d);
+        ASSERT_EQ(d.FocusedId(), kRadioA);
+        EXPECT_FALSE(d.IsChecked(kRadioA));
+        d.Key(Qt::Key_Down);
+        EXPECT_EQ(d.FocusedId(), kRadioB);
+        EXPECT_TRUE(d.IsChecked(kRadioB));
+        // A single button's group has nowhere to go.
+        d.Key(Qt::Key_Tab);
+        d.Key(Qt::Key_Down);
+        EXPECT_EQ(d.FocusedId(), kOtherRadio);
+        EXPECT_FALSE(d.IsChecked(kOtherRadio));
     });
 }
 

@@ -121,7 +121,7 @@ TEST(WndTest, LayeredAttributesSetTheOpacityOfLayeredWindowsOnly) {
         {"alpha 1", WS_EX_LAYERED, 1, LWA_ALPHA, TRUE, 1 / 255.0},
         {"alpha 255", WS_EX_LAYERED, 255, LWA_ALPHA, TRUE, 1.0},
         {"key and alpha", WS_EX_LAYERED, 155, LWA_COLORKEY | LWA_ALPHA, TRUE, 155 / 255.0},
-        {"key alone keeps the opacity", WS_EX_LAYERED, 55, LWA_COLORKEY, TRUE, 1.0},
+        {"key alone leaves it opaque", WS_EX_LAYERED, 55, LWA_COLORKEY, TRUE, 1.0},
         {"not layered", 0, 55, LWA_ALPHA, FALSE, 1.0},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,67 @@
+#include "common/text_encoding.h"
+
+namespace {
+
+// What a lead byte starts: the number of continuation bytes and the range of
+// the first of them (the ranges that keep out overlong forms, surrogates and
+// values past U+10FFFF). Nothing for a byte that starts no character.
+struct Lead {
+    int continuations;
+    unsigned char low, high;
+};
+
+std::optional<Lead> LeadOf(unsigned char byte) {
+    if (byte < 0x80) return Lead{0, 0, 0};
+    if (byte >= 0xC2 && byte <= 0xDF) return Lead{1, 0x80, 0xBF};
+    if (byte == 0xE0) return Lead{2, 0xA0, 0xBF};
+    if (byte == 0xED) return Lead{2, 0x80, 0x9F};
+    if (byte >= 0xE1 && byte <= 0xEF) return Lead{2, 0x80, 0xBF};
+    if (byte == 0xF0) return Lead{3, 0x90, 0xBF};
+    if (byte >= 0xF1 && byte <= 0xF3) return Lead{3, 0x80, 0xBF};
+    if (byte == 0xF4) return Lead{3, 0x80, 0x8F};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ByteOrderMark> FindByteOrderMark(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) return ByteOrderMark{TextEncoding::kUtf8, 3};
+    if (head.starts_with("\xFF\xFE")) return ByteOrderMark{TextEncoding::kUtf16Le, 2};
+    if (head.starts_with("\xFE\xFF")) return ByteOrderMark{TextEncoding::kUtf16Be, 2};
+    return std::nullopt;
+}
+
+void Utf8Check::Feed(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (failed_) return;
+        const auto byte = static_cast<unsigned char>(c);
+        if (pending_ > 0) {
+            failed_ = byte < low_ || byte > high_;
+            --pending_;
+            low_ = 0x80;
+            high_ = 0xBF;
+            continue;
+        }
+        const std::optional<Lead> lead = LeadOf(byte);
+        if (!lead) {
+            failed_ = true;
+            return;
+        }
+        if (lead->continuations == 0) continue;
+        sawNonAscii_ = true;
+        pending_ = lead->continuations;
+        low_ = lead->low;
+        high_ = lead->high;
+    }
+}
+
+size_t Utf8CharLength(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    const std::optional<Lead> lead = LeadOf(static_cast<unsigned char>(bytes[0]));
+    if (!lead) return 0;
+    const auto length = static_cast<size_t>(lead->continuations) + 1;
+    if (bytes.size() < length) return 0;
+    Utf8Check check;
+    check.Feed(bytes.substr(0, length));
+    return check.Failed() ? 0 : length;
+}
