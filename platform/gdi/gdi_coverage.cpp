@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/gdi/color_key_region.h"
 #include "platform/gdi/gdi_internal.h"
@@ -34,7 +32,7 @@ QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
 void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF color) {
     QImage* image = dc.RowsImage();
     if (!image) {
-        QPainter* painter = dc.PainterFor(region.boundingRect().translated(origin));
+        QPainter* painter = dc.Painter();
         if (!painter) return;
         for (const QRect& rect : region)
             painter->fillRect(rect.translated(origin), ToQColor(color));
@@ -53,31 +51,6 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     }
 }
 
-// The pixels a shape covers, and bands of a dozen rows each as wide as the
-// pixels within it: what is kept before drawing on a window, so that a
-// slanted hand drawn again over itself has only about a quarter of its box
-// kept.
-struct Covered {
-    QRegion pixels;
-    std::vector<QRect> bands;
-};
-
-Covered InBands(QRegion pixels) {
-    constexpr int kBandRows = 12;
-    Covered covered{std::move(pixels), {}};
-    QRect band;
-    // A region's rectangles come top to bottom.
-    for (const QRect& rect : covered.pixels) {
-        if (!band.isNull() && rect.bottom() >= band.top() + kBandRows) {
-            covered.bands.push_back(band);
-            band = QRect();
-        }
-        band |= rect;
-    }
-    if (!band.isNull()) covered.bands.push_back(band);
-    return covered;
-}
-
 }  // namespace
 
 std::string CoverageKey(char shape, std::initializer_list<int> numbers) {
@@ -92,7 +65,7 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
     const QRect onSurface = dc.SurfaceRect().translated(-origin);
     if (!onSurface.contains(reach)) {
         // Partly off the surface (or far off): drawn as it is, rarely.
-        QPainter* painter = dc.PainterFor(reach.translated(origin));
+        QPainter* painter = dc.Painter();
         if (!painter) return false;
         painter->save();
         painter->translate(origin);
@@ -100,14 +73,12 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         painter->restore();
         return true;
     }
-    static LruCache<Covered> cache(kCacheEntries, kCacheBytes);
-    const Covered& covered = cache.FindOrMake(
-        key, [&] { return InBands(Coverage(reach, draw)); },
-        [](const Covered& shape) {
-            return sizeof(QRect) *
-                   (static_cast<size_t>(shape.pixels.rectCount()) + shape.bands.size());
+    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
+    const QRegion& covered = cache.FindOrMake(
+        key, [&] { return Coverage(reach, draw); },
+        [](const QRegion& shape) {
+            return sizeof(QRect) * static_cast<size_t>(shape.rectCount());
         });
-    for (const QRect& band : covered.bands) dc.WillChange(band.translated(origin));
-    Fill(dc, covered.pixels, origin, color);
+    Fill(dc, covered, origin, color);
     return true;
 }

@@ -15,12 +15,6 @@ DeviceContext::~DeviceContext() {
 }
 
 QPainter* DeviceContext::Painter() {
-    if (changes) changes->AddAll();
-    return PainterFor(QRect());
-}
-
-QPainter* DeviceContext::PainterFor(const QRect& box) {
-    WillChange(box);
     if (painter) return painter.get();
     QPaintDevice* target = device ? device : bitmap ? &bitmap->image : nullptr;
     if (!target) return nullptr;
@@ -30,15 +24,6 @@ QPainter* DeviceContext::PainterFor(const QRect& box) {
     begun->setRenderHint(QPainter::TextAntialiasing, false);
     painter = std::move(begun);
     return painter.get();
-}
-
-void DeviceContext::WillChange(const QRect& box) {
-    if (!changes) return;
-    if (const QImage* image = SurfaceImage()) {
-        changes->Keep(*image, box);
-    } else {
-        changes->AddAll();
-    }
 }
 
 void DeviceContext::EndPainting() {

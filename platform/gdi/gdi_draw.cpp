@@ -259,14 +259,13 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     if (direct) {
         // The face's boxes, a few a second: no painter is begun for them.
         const QImage& image = from->bitmap->image;
-        m_hDC->WillChange(to);
         CopyRows(*direct, to, image, QPoint(xSource, ySource),
                  [](QRgb* target, const QRgb* pixels, int count) {
                      std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
                  });
         return TRUE;
     }
-    QPainter* painter = m_hDC->PainterFor(to);
+    QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(to, from->bitmap->image, QRect(xSource, ySource, widthSource, heightSource));
@@ -285,7 +284,6 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
     const QImage& image = from->bitmap->image;
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
-        m_hDC->WillChange(to);
         CopyRows(*direct, to, image, QPoint(xSrc, ySrc),
                  [key](QRgb* target, const QRgb* pixels, int count) {
                      for (int i = 0; i < count; ++i) {
@@ -295,7 +293,7 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
                  });
         return TRUE;
     }
-    QPainter* painter = m_hDC->PainterFor(to);
+    QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     // Any other surface: the source's part with the key made see-through.
     QImage part =

@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/changed_boxes.h"
 #include "platform/gdi/gdi.h"
 
 enum class GdiKind { Pen, Font, Bitmap };
@@ -63,19 +62,13 @@ struct DeviceContext {
 
     // Begun on the surface the first time something is drawn.
     std::unique_ptr<QPainter> painter;
-    // Notes what drawing changes, for a DC whose surface is shown in parts.
-    ChangedBoxes* changes = nullptr;
 
     DeviceContext();
     ~DeviceContext();
 
-    // The active painter on the surface, or nullptr when there is nothing to
-    // paint on. What is drawn through it may change any pixel.
+    // The active painter on the surface, begun the first time something is
+    // drawn through one; nullptr when there is nothing to paint on.
     QPainter* Painter();
-    // The same, for drawing that changes only the pixels of `box`.
-    QPainter* PainterFor(const QRect& box);
-    // Drawing is about to change the pixels of `box`, and no others.
-    void WillChange(const QRect& box);
     void EndPainting();
     // The image that the DC paints on, if it is one.
     QImage* SurfaceImage();

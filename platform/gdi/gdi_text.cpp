@@ -133,7 +133,7 @@ const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
 void DrawInk(DeviceContext& dc, const QImage& mask, QPoint at, COLORREF color) {
     QImage* image = dc.RowsImage();
     if (!image) {
-        if (QPainter* painter = dc.PainterFor(QRect(at, mask.size()))) {
+        if (QPainter* painter = dc.Painter()) {
             QImage colored = mask;
             colored.setColorTable({qRgba(0, 0, 0, 0), ToQColor(color).rgb()});
             painter->drawImage(at, colored);
@@ -181,10 +181,8 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     const TextInk* ink = inkRows ? &CachedInk(font, shown) : nullptr;
     if (ink && ink->mask.isNull()) ink = nullptr;
     const QRect inkBox = ink ? QRect(QPoint(x, y) + ink->offset, ink->mask.size()) : QRect();
-    // Only the cell and the ink are drawn in, so only they can change.
-    m_hDC->WillChange(cell | inkBox);
     if (!cell.isEmpty()) {
-        QPainter* painter = m_hDC->PainterFor(cell);
+        QPainter* painter = m_hDC->Painter();
         if (!painter) return FALSE;
         painter->fillRect(cell, ToQColor(m_hDC->bkColor));
     }

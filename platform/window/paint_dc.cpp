@@ -1,6 +1,5 @@
 #include "platform/window/paint_dc.h"
 
-#include "platform/gdi/changed_boxes.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/window/wnd_state.h"
 
@@ -14,12 +13,10 @@ QPaintDevice* PaintDevice(WndState& state) {
 }  // namespace
 
 CPaintDC::CPaintDC(CWnd* pWnd) : CDC(PaintDevice(*pWnd->state_)), wnd_(pWnd) {
-    if (WndWindow* window = wnd_->state_->window) m_hDC->changes = &window->Changes();
     wnd_->OnEraseBkgnd(this);
 }
 
 CPaintDC::~CPaintDC() {
     m_hDC->EndPainting();
-    m_hDC->changes = nullptr;
     if (WndWindow* window = wnd_->state_->window) window->ShowChanges();
 }

@@ -8,10 +8,11 @@
 // DC, and shows what was painted when it goes.
 //
 // A window made by CreateEx keeps what it shows: the DC paints on that
-// picture, which holds the last paint's pixels, and when it goes only the
-// pixels that its drawing changed reach the screen, in boxes. Drawing whose
-// extent it cannot tell beforehand (fills, rectangles, ellipses) sends the
-// whole picture.
+// picture, which holds the last paint's pixels, and when it goes the boxes
+// invalidated before the paint (InvalidateRect) reach the screen, the whole
+// picture when the whole window was invalidated. Unlike Windows, drawing
+// outside them is not clipped: it reaches the screen when the window is sent
+// whole again.
 class CPaintDC : public CDC {
   public:
     explicit CPaintDC(CWnd* pWnd);

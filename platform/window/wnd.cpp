@@ -129,8 +129,15 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
 }
 
 void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/) {
-    // A bare window always paints whole: its handlers decide what changes.
-    if (state_->window) state_->window->Invalidate();
+    // A bare window repaints whole, into the frame it keeps; what is
+    // invalidated is what reaches the screen.
+    if (WndWindow* window = state_->window) {
+        if (lpRect) {
+            window->Invalidate(QRect(lpRect->left, lpRect->top, lpRect->Width(), lpRect->Height()));
+        } else {
+            window->Invalidate();
+        }
+    }
     QWidget* widget = state_->widget;
     if (!widget) return;
     if (lpRect) {

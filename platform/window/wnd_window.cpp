@@ -37,9 +37,16 @@ QImage& WndWindow::Frame() {
 
 void WndWindow::ShowChanges() {
     const QRect whole = frame_.rect();
-    const std::vector<QRect> boxes =
-        screenLost_ ? std::vector<QRect>{whole} : changes_.Within(frame_);
-    changes_.Clear();
+    std::vector<QRect> boxes;
+    if (screenLost_ || invalidAll_) {
+        boxes.push_back(whole);
+    } else {
+        for (const QRect& box : invalidBoxes_) {
+            if (const QRect within = box & whole; !within.isEmpty()) boxes.push_back(within);
+        }
+    }
+    invalidBoxes_.clear();
+    invalidAll_ = false;
     if (colorKey_) FollowShape(boxes);
     reshapeAll_ = false;
     if (boxes.empty() || whole.isEmpty()) return;
@@ -52,6 +59,12 @@ void WndWindow::ShowChanges() {
 }
 
 void WndWindow::Invalidate() {
+    invalidAll_ = true;
+    Invalidate(QRect());
+}
+
+void WndWindow::Invalidate(const QRect& box) {
+    if (!box.isEmpty() && !invalidAll_) invalidBoxes_.push_back(box);
     invalid_ = true;
     if (paintPosted_ || paintsAfterHandler_) return;
     paintPosted_ = true;

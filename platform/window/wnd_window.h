@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gdi/changed_boxes.h"
 #include "platform/window/desktop_alpha.h"
 #include "platform/window/frame_sender.h"
 #include "platform/window/layered_path.h"
@@ -20,9 +19,9 @@
 class CWnd;
 
 // A top-level window that shows a frame kept between paints. Each paint
-// draws into the frame; only what it changed goes to the screen, and the
-// whole frame when the screen lost it (first show, expose, resize). It hands
-// its events to its CWnd's handlers.
+// draws into the frame; what was invalidated before it goes to the screen,
+// and the whole frame when the screen lost it (first show, expose, resize).
+// It hands its events to its CWnd's handlers.
 class WndWindow : public QWindow {
   public:
     explicit WndWindow(CWnd& wnd);
@@ -30,15 +29,16 @@ class WndWindow : public QWindow {
 
     // The frame, of the window's size; what it held before a resize stays.
     QImage& Frame();
-    // Where a paint's drawing on the frame notes what it changes; kept from
-    // paint to paint, so that noting costs no allocation.
-    ChangedBoxes& Changes() { return changes_; }
-    // Puts what the paint changed in the frame on the screen, and forgets it.
+    // Puts what was invalidated in the frame on the screen, and forgets it.
     void ShowChanges();
 
     // The whole window needs painting; the paint comes from the event loop,
     // once however often this is called before it.
     void Invalidate();
+    // The same for `box` of the window: only the boxes invalidated before a
+    // paint reach the screen after it. What the paint draws elsewhere in the
+    // frame shows when the window is sent whole.
+    void Invalidate(const QRect& box);
     // Paints now if anything needs painting.
     void PaintIfInvalid();
     // Runs `handler`; what it invalidates is painted when it returns rather
@@ -90,7 +90,9 @@ class WndWindow : public QWindow {
 
     CWnd& wnd_;
     QImage frame_;
-    ChangedBoxes changes_;
+    // What the next paint sends; the whole frame when `invalidAll_`.
+    std::vector<QRect> invalidBoxes_;
+    bool invalidAll_ = true;
     std::unique_ptr<FrameSender> sender_;
     // A paint is due; a paint event is on its way; a handler runs after
     // which the window paints anyway.

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/gdi/color_key_region.h"
-#include "platform/gdi/gdi_image_dc.h"
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -178,14 +177,15 @@ QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-// Paints the window once more with these boxes, as the event loop would.
+// Paints the window once more with these boxes, each invalidated first, as
+// the event loop would.
 void PaintWith(BlittingWnd& wnd, std::vector<BlittingWnd::Box> boxes) {
     wnd.boxes = std::move(boxes);
-    wnd.InvalidateRect(nullptr, TRUE);
+    for (const BlittingWnd::Box& box : wnd.boxes) wnd.InvalidateRect(&box.rect, FALSE);
     QApplication::processEvents();
 }
 
-TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
+TEST(PaintDcTest, OnlyTheInvalidatedBoxesAreSentAndTheScreenShowsEveryPaint) {
     BlittingWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
@@ -211,7 +211,7 @@ TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
              {QRect(15, 15, 40, 5)}},
             {"a box the screen shows but for a corner",
              {{CRect{10, 10, 20, 30}, RGB(255, 0, 0)}},
-             {QRect(15, 15, 5, 5)}},
+             {QRect(10, 10, 10, 20)}},
             {"partly outside the window",
              {{CRect{80, 60, 130, 100}, RGB(7, 7, 7)}},
              {QRect(80, 60, client.width() - 80, client.height() - 60)}},
@@ -231,12 +231,12 @@ TEST(PaintDcTest, OnlyTheCopiedBoxesAreSentAndTheScreenShowsEveryPaint) {
             EXPECT_EQ(screen->pixels, expected);
         }
 
-        // A paint that copies nothing, or only what the screen shows, sends
-        // nothing.
+        // Nothing invalidated: no paint, nothing sent.
         const size_t sendsBefore = screen->sends.size();
+        const int paintsBefore = wnd.paints;
         PaintWith(wnd, {});
-        PaintWith(wnd, steps[std::size(steps) - 1].boxes);
         EXPECT_EQ(screen->sends.size(), sendsBefore);
+        EXPECT_EQ(wnd.paints, paintsBefore);
         EXPECT_EQ(screen->pixels, expected);
         return FALSE;
     });
@@ -295,13 +295,14 @@ TEST(PaintDcTest, WhatATimerHandlerInvalidatesIsPaintedAsItReturnsWithoutAnother
     });
 }
 
-TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
+TEST(PaintDcTest, InvalidatingTheWholeWindowOrAResizeSendsTheWholeFrame) {
     BlittingWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
         wnd.drawOnWindow = [](CDC& dc) { dc.FillSolidRect(CRect{1, 1, 3, 3}, RGB(1, 2, 3)); };
-        PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
+        wnd.InvalidateRect(nullptr, TRUE);
+        QApplication::processEvents();
         EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), ClientSize(wnd))});
 
         wnd.drawOnWindow = nullptr;
@@ -321,44 +322,30 @@ TEST(PaintDcTest, DrawingOnTheWindowItselfOrAResizeSendsTheWholeFrame) {
     });
 }
 
-// Text and lines drawn on the window itself go to the screen only where
-// they changed pixels: a hand drawn where it was sends nothing.
-TEST(PaintDcTest, TextAndLinesOnTheWindowAreSentWhereTheyChangedPixels) {
+// Drawing outside the invalidated boxes stays in the frame, off the screen,
+// until the window is sent whole: the boxes are all a paint sends.
+TEST(PaintDcTest, DrawingOutsideTheInvalidatedBoxesShowsOnlyWhenTheWindowIsSentWhole) {
     BlittingWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
         const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
-        const auto draw = [](CDC& dc) {
+        wnd.drawOnWindow = [](CDC& dc) {
             dc.SetBkMode(TRANSPARENT);
-            dc.TextOutA(20, 10, "12");
+            dc.TextOutA(20, 40, "12");
             dc.MoveToEx(5, 50);
             dc.LineTo(60, 70);
         };
-        wnd.drawOnWindow = draw;
-        // Their ink: the pixels they change on white.
-        const QSize client = ClientSize(wnd);
-        CImageDC alone(client.width(), client.height());
-        alone.FillSolidRect(kWhole, RGB(255, 255, 255));
-        draw(alone);
-        QRegion ink;
-        for (int y = 0; y < client.height(); ++y) {
-            for (int x = 0; x < client.width(); ++x) {
-                if (alone.GetPixel(x, y) != RGB(255, 255, 255)) ink += QRect(x, y, 1, 1);
-            }
-        }
-        PaintWith(wnd, {});
-        const std::vector<QRect> sent = screen->sends.back();
-        EXPECT_FALSE(sent.empty());
-        QRegion sentRegion;
-        for (const QRect& box : sent) sentRegion += box;
-        EXPECT_TRUE(sentRegion.subtracted(ink.boundingRect()).isEmpty());
-        EXPECT_LT(sentRegion.boundingRect().height(), ClientSize(wnd).height());
-        EXPECT_EQ(screen->pixels, static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()))->Frame());
+        PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
+        EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(10, 10, 10, 10)});
+        const QImage& frame = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()))->Frame();
+        EXPECT_NE(screen->pixels, frame);
+        EXPECT_EQ(screen->pixels.copy(10, 10, 10, 10), frame.copy(10, 10, 10, 10));
 
-        const size_t sendsBefore = screen->sends.size();
-        PaintWith(wnd, {});
-        EXPECT_EQ(screen->sends.size(), sendsBefore) << "the same ink again";
+        wnd.drawOnWindow = nullptr;
+        wnd.InvalidateRect(nullptr, TRUE);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->pixels, frame);
         return FALSE;
     });
 }
