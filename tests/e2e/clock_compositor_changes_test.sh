@@ -19,12 +19,12 @@ e2e_start_display
 # Beneath the clock, a window of one colour, whose button presses are logged.
 # (What xlogo says of its icon and of picom's events is left in its log.)
 backdrop_rgb=48,96,160
+# shellcheck disable=SC2016 # the inner shell expands its arguments
 e2e_spawn sh -c 'exec xlogo -bg "#3060a0" -fg "#3060a0" -geometry 700x650+0+0 2>"$0"' \
     "$E2E_DIR/xlogo.log"
 backdrop=$(e2e_wait_window '^xlogo$') || exit 1
-e2e_spawn sh -c 'exec xev -id "$0" -event button >"$1"' "$backdrop" "$E2E_DIR/xev.log"
-presses() { grep -c '^ButtonPress' "$E2E_DIR/xev.log"; }
-pressed_since() { [ "$(presses)" -gt "$1" ]; }
+# shellcheck disable=SC2016 # the inner shell expands its arguments
+e2e_spawn sh -c 'exec xev -id "$0" -event button >"$1"' "$backdrop" "$E2E_DIR/.presses.log"
 
 # Whether a compositing manager owns the screen's selection.
 compositing() {
@@ -106,10 +106,10 @@ skeleton_shows() {
     local white_x=$((x + w - 6)) white_y=$((y + 40)) before
     check_shows "$step: white shows the window beneath" "$white_x" "$white_y" "$backdrop_rgb"
     e2e_check "$step: the dial shows as $1" e2e_poll client_shows "$1"
-    before=$(presses)
+    before=$(e2e_presses)
     e2e_click_at "$white_x" "$white_y" 3
     e2e_check "$step: a right click on white reaches the window beneath" \
-        e2e_poll pressed_since "$before"
+        e2e_poll e2e_pressed_since "$before"
     e2e_activate "$CLOCK_WIN"
     wait_placed
 }

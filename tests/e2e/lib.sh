@@ -22,6 +22,7 @@
 #   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
 #                                           # the window, on a screenshot taken now
 #   e2e_spawn_press_log 700x650+0+0         # beneath, a black window logging presses on it;
+#                                           # or log the presses of another window to $E2E_DIR/.presses.log
 #   before=$(e2e_presses); ...; e2e_poll e2e_pressed_since "$before"
 #   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
 #   e2e_over 155 255,255,255 0,0,0          # prints "r,g,b" of a colour at 155/255 over another
