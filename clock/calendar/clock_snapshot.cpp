@@ -3,13 +3,17 @@
 #include <array>
 #include <ctime>
 
+#include "clock/calendar/time_zone_watch.h"
 #include "common/codepage.h"
 #include "common/text_format.h"
 #include "common/wrap.h"
 
 ClockSnapshot TakeClockSnapshot() {
     const std::time_t now = std::time(nullptr);
-    tzset();  // localtime_r alone may keep a zone read before TZ or /etc/localtime changed
+    // localtime_r alone keeps the zone read before; tzset would look at the
+    // zone file again on every call.
+    static TimeZoneWatch zone;
+    if (zone.MayHaveChanged()) tzset();
     std::tm local{};
     localtime_r(&now, &local);
     return MakeClockSnapshot(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
