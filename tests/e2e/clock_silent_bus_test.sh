@@ -6,7 +6,6 @@
 # Time runs 120 times faster for the clock, so that the title changes after
 # five seconds.
 #   clock_silent_bus_test.sh <orbanel>
-# shellcheck disable=SC2317 # functions run by e2e_poll
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
