@@ -5,7 +5,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
 
-e2e_spawn_press_log 700x650+0+0 || exit 1
+# Beneath the clock, a black window that logs the buttons pressed on it.
+e2e_log_presses -rv -geometry 700x650+0+0
+e2e_wait_window '^Event Tester$' >/dev/null || exit 1
 
 clock_write_lines orbanelcolor.ini 0 0 200 1 100
 clock_start
