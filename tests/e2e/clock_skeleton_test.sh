@@ -11,6 +11,9 @@ e2e_wait_window '^Event Tester$' >/dev/null || exit 1
 
 clock_write_lines orbanelcolor.ini 0 0 200 1 100
 clock_start
+# The clock takes its outer size once the window manager has told it the
+# frame's; the dial is looked for where it stays.
+e2e_wait_settled "$CLOCK_WIN"
 e2e_check "an opaque skeleton window has opacity 255" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
 e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/skeleton.png" 0 0,0,200
