@@ -50,7 +50,7 @@ void PrintOption(const OptionHelp& option, int width, std::FILE* out) {
 }
 
 // Makes each folder of the absolute `folder` that is missing, for the user
-// alone, as the base directory specification asks. Whatever is in the way is
+// alone, as the XDG base directory rules ask. Whatever is in the way is
 // found when the folder is opened.
 void MakeMissingFolders(const std::filesystem::path& folder) {
     std::filesystem::path part;

@@ -5,7 +5,6 @@
 # display is told in one line with status 1; and without a font that has
 # Japanese, or without GNU Unifont, each says so once and goes on.
 #   cli_test.sh <orbanel> <orbanelcolor> <orbanelframe>
-# shellcheck disable=SC2317 # functions run by `check`
 set -uo pipefail
 declare -A path=([orbanel]=$1 [orbanelcolor]=$2 [orbanelframe]=$3)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-cli-XXXXXX")

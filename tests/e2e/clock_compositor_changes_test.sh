@@ -19,12 +19,9 @@ e2e_start_display
 # Beneath the clock, a window of one colour, whose button presses are logged.
 # (What xlogo says of its icon and of picom's events is left in its log.)
 backdrop_rgb=48,96,160
-e2e_spawn sh -c 'exec xlogo -bg "#3060a0" -fg "#3060a0" -geometry 700x650+0+0 2>"$0"' \
-    "$E2E_DIR/xlogo.log"
+e2e_spawn xlogo -bg "#3060a0" -fg "#3060a0" -geometry 700x650+0+0 2>"$E2E_DIR/xlogo.log"
 backdrop=$(e2e_wait_window '^xlogo$') || exit 1
-e2e_spawn sh -c 'exec xev -id "$0" -event button >"$1"' "$backdrop" "$E2E_DIR/xev.log"
-presses() { grep -c '^ButtonPress' "$E2E_DIR/xev.log"; }
-pressed_since() { [ "$(presses)" -gt "$1" ]; }
+e2e_log_presses -id "$backdrop"
 
 # Whether a compositing manager owns the screen's selection.
 compositing() {
@@ -57,13 +54,7 @@ start_clock() {
     wait_placed
 }
 wait_placed() {
-    size_holds() {
-        local before
-        before=$(e2e_geometry "$CLOCK_WIN")
-        sleep 1
-        [ "$(e2e_geometry "$CLOCK_WIN")" = "$before" ]
-    }
-    e2e_poll size_holds
+    e2e_wait_settled "$CLOCK_WIN"
     read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 }
 stop_clock() {
@@ -72,24 +63,10 @@ stop_clock() {
 }
 
 shot="$E2E_DIR/shot.png"
-# Whether the pixel at ($1, $2) of the screen shows "r,g,b" $3, within 2 in
-# each channel; the colour seen is left in `seen`.
-seen=""
-shows() {
-    local c
-    e2e_screenshot "$shot"
-    seen=$(e2e_pixel "$shot" "$1" "$2")
-    local -a got want
-    IFS=, read -r -a got <<<"$seen"
-    IFS=, read -r -a want <<<"$3"
-    for c in 0 1 2; do
-        [ $((got[c] - want[c])) -le 2 ] && [ $((want[c] - got[c])) -le 2 ] || return 1
-    done
-}
 # Checks, under the name $1, that the pixel at ($2, $3) comes to show $4.
 check_shows() {
-    e2e_poll shows "$2" "$3" "$4"
-    e2e_check "$1 (saw $seen)" test $? -eq 0
+    e2e_poll e2e_pixel_shows "$2" "$3" "$4"
+    e2e_check "$1 (saw $E2E_SEEN)" test $? -eq 0
 }
 # Whether more than 500 pixels of the client area show "r,g,b" $1, to a
 # step of rounding.
@@ -106,10 +83,10 @@ skeleton_shows() {
     local white_x=$((x + w - 6)) white_y=$((y + 40)) before
     check_shows "$step: white shows the window beneath" "$white_x" "$white_y" "$backdrop_rgb"
     e2e_check "$step: the dial shows as $1" e2e_poll client_shows "$1"
-    before=$(presses)
+    before=$(e2e_presses)
     e2e_click_at "$white_x" "$white_y" 3
     e2e_check "$step: a right click on white reaches the window beneath" \
-        e2e_poll pressed_since "$before"
+        e2e_poll e2e_pressed_since "$before"
     e2e_activate "$CLOCK_WIN"
     wait_placed
 }

@@ -9,26 +9,17 @@ e2e_start_display
 e2e_spawn xcompmgr
 # The clock looks for a compositor when it starts.
 e2e_poll xdotool search --name '^xcompmgr$' >/dev/null || exit 1
-e2e_spawn_press_log 700x650+0+0 || exit 1
-beneath=$(e2e_wait_window '^Event Tester$')
-
-# Whether the pixel at ($1, $2) of the screen as composited is within 2 of
-# the grey $3 in every channel; the colour seen is left in `seen`.
-seen=""
-shows_grey() {
-    local r g b c
-    e2e_screenshot "$E2E_DIR/composited.png"
-    seen=$(e2e_pixel "$E2E_DIR/composited.png" "$1" "$2")
-    IFS=, read -r r g b <<<"$seen"
-    for c in "$r" "$g" "$b"; do [ $((c - $3)) -le 2 ] && [ $(($3 - c)) -le 2 ] || return 1; done
-}
+# Beneath the clock, a black window that logs the buttons pressed on it.
+e2e_log_presses -rv -geometry 700x650+0+0
+beneath=$(e2e_wait_window '^Event Tester$') || exit 1
 
 # Mist at transparency 50: opacity 155 of 255; white over black shows 155.
 clock_write_lines orbanelcolor.ini 0 0 200 0 50
 clock_start
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-e2e_poll shows_grey $((x + w - 6)) $((y + 40)) 155
-e2e_check "mist mode: white over black shows at 155 of 255 (saw $seen)" test -n "$seen" -a "${seen%%,*}" -ge 153 -a "${seen%%,*}" -le 157
+e2e_poll e2e_pixel_shows $((x + w - 6)) $((y + 40)) 155,155,155
+e2e_check "mist mode: white over black shows at 155 of 255 (saw $E2E_SEEN)" \
+    test -n "$E2E_SEEN" -a "${E2E_SEEN%%,*}" -ge 153 -a "${E2E_SEEN%%,*}" -le 157
 e2e_check "the opacity is the window property, applied once: the pixels are opaque" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((155 * 0x01010101))
 kill "$CLOCK_PID"
@@ -42,7 +33,7 @@ read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 dial_translucent=("0,0,121" "0,0,122")
 e2e_check "skeleton mode: the dial shows translucent" \
     e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/composited.png" 500 "${dial_translucent[@]}"
-e2e_check "and white is see-through" shows_grey $((x + w - 6)) $((y + 40)) 0
+e2e_check "and white is see-through" e2e_pixel_shows $((x + w - 6)) $((y + 40)) 0,0,0
 
 before=$(e2e_presses)
 e2e_click_at $((x + w - 6)) $((y + 40)) 3
@@ -54,13 +45,7 @@ e2e_activate "$CLOCK_WIN"
 # The face as it is now, once the clock shows above the window beneath again
 # and its size holds for a second: the window manager may frame it anew when
 # it is activated, and the face moves with the frame.
-size_holds() {
-    local before
-    before=$(e2e_geometry "$CLOCK_WIN")
-    sleep 1
-    [ "$(e2e_geometry "$CLOCK_WIN")" = "$before" ]
-}
-e2e_poll size_holds
+e2e_wait_settled "$CLOCK_WIN"
 read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
 e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/composited.png" 500 "${dial_translucent[@]}"
 read -r dial_x dial_y < <(e2e_find_color "$E2E_DIR/composited.png" "$x" "$y" "$w" "$h" 0,0,122)

@@ -26,7 +26,8 @@ echo 'Xft.dpi: 144' | xrdb -merge
 faketime=$(e2e_faketime_lib) || exit 1
 
 # Beneath the clock, a black window that shows through the skeleton's white.
-e2e_spawn_press_log 1600x1200+0+0 || exit 1
+e2e_spawn xev -rv -geometry 1600x1200+0+0 -event button
+e2e_wait_window '^Event Tester$' >/dev/null || exit 1
 
 clock_write_lines orbaneldata1.txt '報告書' 1 1 2007 7 10 '会議' 0 1 2007 6 20
 

@@ -6,7 +6,6 @@
 # Time runs 120 times faster for the clock, so that the title changes after
 # five seconds.
 #   clock_silent_bus_test.sh <orbanel>
-# shellcheck disable=SC2317 # functions run by e2e_poll
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
@@ -48,7 +47,6 @@ face_changed() {
     now=$(face "$E2E_DIR/now-$bus.png")
     [ "$now" != "$last" ] && last=$now
 }
-retitled() { [ "$(e2e_title "$CLOCK_WIN")" != "$CLOCK_INITIAL_TITLE" ]; }
 
 clock_write_lines orbaneldata1.txt '報告書' 1 1 2007 7 10
 for bus in answering stopped listening; do
@@ -58,7 +56,7 @@ for bus in answering stopped listening; do
     last=$(face "$E2E_DIR/first-$bus.png")
     e2e_check "on a bus that is $bus, the face changes within 10 s" e2e_poll face_changed
     e2e_check "... and changes again" e2e_poll face_changed
-    E2E_TIMEOUT=20 e2e_check "... the title too" e2e_poll retitled
+    E2E_TIMEOUT=20 e2e_check "... the title too" e2e_poll clock_retitled
     if [ "$bus" = answering ]; then
         e2e_check "... and the clock says nothing" test ! -s "$E2E_DIR/err-$bus"
     else

@@ -5,10 +5,15 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
 
-e2e_spawn_press_log 700x650+0+0 || exit 1
+# Beneath the clock, a black window that logs the buttons pressed on it.
+e2e_log_presses -rv -geometry 700x650+0+0
+e2e_wait_window '^Event Tester$' >/dev/null || exit 1
 
 clock_write_lines orbanelcolor.ini 0 0 200 1 100
 clock_start
+# The clock takes its outer size once the window manager has told it the
+# frame's; the dial is looked for where it stays.
+e2e_wait_settled "$CLOCK_WIN"
 e2e_check "an opaque skeleton window has opacity 255" \
     test "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)" = $((255 * 0x01010101))
 e2e_poll e2e_window_shows "$CLOCK_WIN" "$E2E_DIR/skeleton.png" 0 0,0,200

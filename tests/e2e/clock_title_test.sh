@@ -12,8 +12,7 @@ e2e_check "the title starts as created" test "$(e2e_title "$CLOCK_WIN")" = "$CLO
 sleep 3 # six minutes of the clock's time
 e2e_check "and stays so for the first minutes" test "$(e2e_title "$CLOCK_WIN")" = "$CLOCK_INITIAL_TITLE"
 
-retitled() { [ "$(e2e_title "$CLOCK_WIN")" != "$CLOCK_INITIAL_TITLE" ]; }
-E2E_TIMEOUT=20 e2e_poll retitled
+E2E_TIMEOUT=20 e2e_poll clock_retitled
 e2e_check "after ten minutes it counts down to item 1" \
     test "$(e2e_title "$CLOCK_WIN")" = "25日間・OrbanelVesko"
 e2e_done

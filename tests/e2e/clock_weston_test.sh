@@ -35,23 +35,10 @@ e2e_wait_exit "$CLOCK_PID"
 clock_write_lines orbanelcolor.ini 0 0 200 0 50
 clock_start
 blend=$(e2e_over 155 255,255,255 "$E2E_DESKTOP")
-seen=""
-white_blends() {
-    local c want
-    place
-    e2e_screenshot "$shot" || return 1
-    seen=$(e2e_pixel "$shot" $((x + w - 6)) $((y + 40)))
-    local -a got wanted
-    IFS=, read -r -a got <<<"$seen"
-    IFS=, read -r -a wanted <<<"$blend"
-    for c in 0 1 2; do
-        want=${wanted[c]}
-        [ $((got[c] - want)) -le 2 ] && [ $((want - got[c])) -le 2 ] || return 1
-    done
-}
+white_blends() { place && e2e_pixel_shows $((x + w - 6)) $((y + 40)) "$blend"; }
 e2e_poll white_blends
 blends=$?
-e2e_check "mist: white blends with the desktop as $blend (saw $seen)" test "$blends" -eq 0
+e2e_check "mist: white blends with the desktop as $blend (saw $E2E_SEEN)" test "$blends" -eq 0
 e2e_check "the opacity is in the pixels alone, not also a window property" \
     test -z "$(e2e_cardinal "$CLOCK_WIN" _NET_WM_WINDOW_OPACITY)"
 e2e_done

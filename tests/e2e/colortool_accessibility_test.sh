@@ -5,6 +5,7 @@
 # with the mode buttons' checked state told.
 #   colortool_accessibility_test.sh <orbanelcolor>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/colortool.sh"
 e2e_on_private_session_bus "$@"
 program=$1
 
@@ -69,8 +70,7 @@ e2e_key Tab Tab
 e2e_key Return
 e2e_check "Tab leaves the mode for the transparency box, then the save button asks first" \
     e2e_wait_shown '^orbanelcolor$'
-box_open() { [ "$(xdotool search --onlyvisible --name '^orbanelcolor$' 2>/dev/null | wc -l)" -eq 2 ]; }
-e2e_poll box_open
+e2e_poll colortool_box_open
 e2e_key Return
 saved() { [ "$(tr -d '\r' <orbanelcolor.ini 2>/dev/null | head -n5 | tr '\n' ' ')" = "0 0 0 1 42 " ]; }
 e2e_check "the save writes skeleton's mode line and the transparency typed" e2e_poll saved

@@ -6,7 +6,6 @@
 # link of the user's own still leads the save to its target. As root and as a
 # plain user, both throwaway system users made for the test.
 #   colortool_shared_folder_test.sh <orbanelcolor>
-# shellcheck disable=SC2317 # functions run by e2e_poll and the exit trap
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 

@@ -21,8 +21,10 @@
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
 #                                           # the window, on a screenshot taken now
-#   e2e_spawn_press_log 700x650+0+0         # beneath, a black window logging presses on it;
-#   before=$(e2e_presses); ...; e2e_poll e2e_pressed_since "$before"
+#   e2e_log_presses -rv -geometry 700x650+0+0   # a black window of xev's, or -id "$win":
+#   before=$(e2e_presses); ...; e2e_poll e2e_pressed_since "$before"   # presses on it
+#   e2e_poll e2e_pixel_shows 100 200 0,0,200    # that colour there, to a compositor's rounding
+#   e2e_wait_settled "$win"                 # until its place and size hold for a second
 #   e2e_find_color shot.png x y w h 0,0,200 # prints "x y" of a pixel of that colour
 #   e2e_over 155 255,255,255 0,0,0          # prints "r,g,b" of a colour at 155/255 over another
 #   e2e_spawn env FAKETIME='@2007-06-15 12:00:00 x60' LD_PRELOAD="$(e2e_faketime_lib)" prog
@@ -42,6 +44,7 @@ set -uo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_FAILURES=0
+E2E_SEEN=""
 E2E_PIDS=()
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-e2e-XXXXXX")
 E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -306,14 +309,39 @@ e2e_window_shows() {
     e2e_screenshot "$shot" && [ "$(e2e_count_color "$shot" "$x" "$y" "$w" "$h" "$@")" -gt "$least" ]
 }
 
-# A black window at the geometry given ("WxH+X+Y"), beneath what the test
-# starts next, that logs the buttons pressed on it; fails when it does not show.
-e2e_spawn_press_log() {
-    e2e_spawn xev -rv -geometry "$1" -event button >"$E2E_DIR/.presses.log"
-    e2e_wait_window '^Event Tester$' >/dev/null
-}
+# Logs the buttons pressed on a window, for e2e_presses, through xev with the
+# arguments given: `-id WINDOW` for another program's window, or
+# `-rv -geometry WxH+X+Y` for a black window of xev's own ("Event Tester").
+e2e_log_presses() { e2e_spawn xev "$@" -event button >"$E2E_DIR/.presses.log"; }
 e2e_presses() { grep -c '^ButtonPress' "$E2E_DIR/.presses.log"; }
 e2e_pressed_since() { [ "$(e2e_presses)" -gt "$1" ]; }
+
+# Succeeds when the pixel at ($1, $2) of a screenshot taken now is within 2
+# of "r,g,b" $3 in every channel, as a compositor rounds; the colour seen is
+# left in E2E_SEEN, for the check's message.
+e2e_pixel_shows() {
+    local shot="$E2E_DIR/.pixel.png" c
+    local -a got want
+    e2e_screenshot "$shot" || return 1
+    E2E_SEEN=$(e2e_pixel "$shot" "$1" "$2")
+    IFS=, read -r -a got <<<"$E2E_SEEN"
+    IFS=, read -r -a want <<<"$3"
+    for c in 0 1 2; do
+        [ $((got[c] - want[c])) -le 2 ] && [ $((want[c] - got[c])) -le 2 ] || return 1
+    done
+}
+
+# Succeeds once window $1's place and size have held for a second: a window
+# manager may frame a window anew, and move it, after it shows or is raised.
+e2e_wait_settled() {
+    e2e_settled() {
+        local before
+        before=$(e2e_geometry "$1")
+        sleep 1
+        [ "$(e2e_geometry "$1")" = "$before" ]
+    }
+    e2e_poll e2e_settled "$1"
+}
 
 # Prints "x y" (screen coordinates) of the first pixel of colour "r,g,b" in
 # the rectangle (x, y, width, height); fails when there is none.

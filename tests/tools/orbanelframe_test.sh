@@ -34,7 +34,7 @@ fi
 
 # A face is the same whichever encoding the schedule was saved in, characters
 # code page 932 lacks included (saved there as '?').
-frame() { # frame <folder> <output>
+paint_frame() { # paint_frame <folder> <output>
     "$tool" --date 2007-06-10 --time 10:08:30 --folder "$1" --output "$2" >/dev/null
 }
 schedule=$'誕生日 ｶﾞｽ～ 😀\r\n1\r\n1\r\n2007\r\n06\r\n20\r\n〜締切〜 Café\r\n1\r\n1\r\n2007\r\n12\r\n24\r\n'
@@ -49,7 +49,7 @@ for encoding in cp932 utf8 utf8-mark utf16le-mark utf16be-mark; do
         utf16le-mark) printf '\xff\xfe' && printf '%s' "$schedule" | iconv -f UTF-8 -t UTF-16LE ;;
         utf16be-mark) printf '\xfe\xff' && printf '%s' "$schedule" | iconv -f UTF-8 -t UTF-16BE ;;
     esac >"$work/$encoding/orbaneldata1.txt"
-    frame "$work/$encoding" "$work/$encoding.png"
+    paint_frame "$work/$encoding" "$work/$encoding.png"
     if [ "$encoding" != cp932 ] && ! cmp -s "$work/cp932.png" "$work/$encoding.png"; then
         echo "the face of the schedule in $encoding differs from the one in code page 932" >&2
         exit 1
@@ -59,7 +59,7 @@ done
 # so) is another face: the comparison can fail.
 mkdir "$work/misread"
 printf '%s\x80' "$schedule" >"$work/misread/orbaneldata1.txt"
-frame "$work/misread" "$work/misread.png"
+paint_frame "$work/misread" "$work/misread.png"
 cmp -s "$work/cp932.png" "$work/misread.png" && { echo "a misread schedule gave the same face" >&2; exit 1; }
 
 # A 300 KB first label costs the items after it nothing: the face is that of
@@ -70,7 +70,7 @@ items=$'\r\n1\r\n1\r\n2007\r\n06\r\n20\r\nTrip\r\n1\r\n1\r\n2007\r\n06\r\n25\r\n
 printf '%s%s' "$label" "$items" >"$work/long/orbaneldata1.txt"
 printf '%s%s' "${label:0:4096}" "$items" >"$work/kept/orbaneldata1.txt"
 printf '%s%s' "${label:0:4096}" "${items%%Trip*}" >"$work/alone/orbaneldata1.txt"
-for folder in long kept alone; do frame "$work/$folder" "$work/$folder.png"; done
+for folder in long kept alone; do paint_frame "$work/$folder" "$work/$folder.png"; done
 cmp -s "$work/long.png" "$work/kept.png" || { echo "a 300 KB label changed the face" >&2; exit 1; }
 cmp -s "$work/long.png" "$work/alone.png" && { echo "the item after a 300 KB label is gone" >&2; exit 1; }
 
