@@ -112,7 +112,7 @@ void WndWindow::TakeLayeredPath(LayeredPath path) {
     // The frame holds what the window shows; a paint that is due comes first.
     screenLost_ = true;
     reshapeAll_ = true;
-    ShowAll();
+    if (isExposed()) ShowOwed();
 }
 
 void WndWindow::UseLayeredPath(LayeredPath path) {
@@ -187,27 +187,35 @@ bool WndWindow::event(QEvent* event) {
     if (event->type() == kPaintEvent) {
         paintPosted_ = false;
         // A window that cannot be seen paints when it is exposed again.
-        if (isExposed()) PaintIfInvalid();
+        if (isExposed()) ShowOwed();
         return true;
     }
     if (event->type() == QEvent::Paint) {
         // Some platforms ask for pixels this way instead of an expose.
-        ShowAll();
+        ScreenLost();
         return true;
     }
     return WndEvents::Dispatch(wnd_, event) || QWindow::event(event);
 }
 
 void WndWindow::exposeEvent(QExposeEvent* /*event*/) {
-    ShowAll();
+    ScreenLost();
 }
 
-void WndWindow::ShowAll() {
-    if (!isExposed()) return;
+// A server sends several exposes as a window is shown, and Qt follows an
+// expose with paint events: they are answered together, once the events
+// already queued are handled, so the whole frame goes out once.
+void WndWindow::ScreenLost() {
     screenLost_ = true;
+    if (paintPosted_) return;
+    paintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kPaintEvent));
+}
+
+void WndWindow::ShowOwed() {
     if (invalid_ || frame_.size() != size()) {
         Paint();
-    } else {
+    } else if (screenLost_) {
         ShowChanges();
     }
 }

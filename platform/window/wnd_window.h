@@ -77,9 +77,11 @@ class WndWindow : public QWindow {
 
   private:
     void Paint();
-    // The screen lost the window's pixels: they are sent again, painted
-    // first if a paint is due.
-    void ShowAll();
+    // The screen lost the window's pixels: they are sent again from the
+    // event loop, painted first if a paint is due.
+    void ScreenLost();
+    // Paints if a paint is due, else sends what the screen lacks.
+    void ShowOwed();
     void TakeOuterSize();
     FrameSender& Sender();
     // The shape's kind and the window's opacity for `path`.
