@@ -58,4 +58,10 @@ struct CRect {
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    void OffsetRect(int x, int y) {
+        left += x;
+        right += x;
+        top += y;
+        bottom += y;
+    }
 };

@@ -48,25 +48,37 @@ std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSna
                                      const std::vector<TimeWord>& before) {
     // Each word where it stands in the whole text, which is as wide as its
     // words together: exact for fonts that do not kern across a space, as
-    // the panel font does not.
+    // the panel font does not. A word's box is placed within its cell as the
+    // same word's was, or measured.
     std::vector<std::string> texts = SplitTimeWords(FormatTimeText(snapshot));
     std::vector<TimeWord> words(texts.size());
     int whole = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const bool known = i < before.size() && before[i].text == texts[i];
-        const CSize size = known ? CSize{before[i].box.Width() - 1, before[i].box.Height() - 1}
-                                 : dc.GetTextExtentPoint32A(texts[i]);
-        words[i].text = std::move(texts[i]);
-        words[i].box = {0, top, size.cx + 1, top + size.cy + 1};
-        whole += size.cx;
+        TimeWord& word = words[i];
+        word.text = std::move(texts[i]);
+        if (i < before.size() && before[i].text == word.text) {
+            word.advance = before[i].advance;
+            word.box = before[i].box;
+            word.box.OffsetRect(-before[i].cell.x, -before[i].cell.y);
+        } else {
+            const CSize cell = dc.GetTextExtentPoint32A(word.text);
+            word.advance = cell.cx;
+            const size_t first = word.text.find_first_not_of(' ');
+            if (first != std::string::npos) {
+                const size_t end = word.text.find_last_not_of(' ') + 1;
+                const int left =
+                    first == 0 ? 0 : dc.GetTextExtentPoint32A(word.text.substr(0, first)).cx;
+                const int width = dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
+                word.box = {left, 0, left + width + 1, cell.cy + 1};
+            }
+        }
+        whole += word.advance;
     }
     int x = right - whole;
     for (TimeWord& word : words) {
-        const int width = word.box.right - 1;
         word.cell = {x, top};
-        word.box.left = x;
-        word.box.right = x + width + 1;
-        x += width;
+        word.box.OffsetRect(x, top);
+        x += word.advance;
     }
     return words;
 }

@@ -17,7 +17,11 @@
 struct TimeWord {
     std::string text;  // CP932
     CPoint cell;       // the top-left corner of its cell in the panel font
-    CRect box;         // its cell and its shadow's, one pixel right and down
+    int advance = 0;   // the cell's width: the next word's cell starts there
+    // The cell of its text without the spaces around it, and of its shadow,
+    // one pixel right and down: all its ink. Neighbours' boxes do not meet,
+    // so a word that changes needs no other drawn again.
+    CRect box;
 
     bool operator==(const TimeWord& other) const {
         return text == other.text && cell.x == other.cell.x && cell.y == other.cell.y;
