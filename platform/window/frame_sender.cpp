@@ -83,8 +83,3 @@ class BackingStoreSender : public FrameSender {
 std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window, bool shapeTakesClicksOnly) {
     return std::make_unique<BackingStoreSender>(window, shapeTakesClicksOnly);
 }
-
-std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly) {
-    if (auto x11 = MakeX11FrameSender(window, shapeTakesClicksOnly)) return x11;
-    return MakeBackingStoreSender(window, shapeTakesClicksOnly);
-}

@@ -64,9 +64,6 @@ class WndWindow : public QWindow {
         pendingInside_ = inside;
     }
 
-    // Replaces the way the frame reaches the screen (tests look at it).
-    void UseSender(std::unique_ptr<FrameSender> sender) { sender_ = std::move(sender); }
-
     // What a screen reader finds of the window (wnd_accessible.cpp).
     QAccessibleInterface* accessibleRoot() const override;
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <QWindow>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/window/paint_dc.h"
@@ -16,37 +12,9 @@
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
+#include "tests/platform/window/test_screen.h"
 
 namespace {
-
-// What the window last put on the screen, as stored there (premultiplied),
-// and the kind of the last shape it gave itself.
-struct Screen {
-    QImage pixels;
-    bool shapeTakesClicksOnly = false;
-};
-
-class ScreenSender : public FrameSender {
-  public:
-    ScreenSender(QWindow& window, std::shared_ptr<Screen> screen)
-        : FrameSender(window, false), screen_(std::move(screen)) {}
-    void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
-        if (screen_->pixels.size() != frame.size()) {
-            screen_->pixels = QImage(frame.size(), QImage::Format_ARGB32_Premultiplied);
-            screen_->pixels.fill(Qt::magenta);
-        }
-        QPainter painter(&screen_->pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& box : boxes) painter.drawImage(box.topLeft(), frame, box);
-    }
-    void SetShape(const QRegion& shape) override {
-        FrameSender::SetShape(shape);
-        if (!shape.isEmpty()) screen_->shapeTakesClicksOnly = shapeTakesClicksOnly_;
-    }
-
-  private:
-    std::shared_ptr<Screen> screen_;
-};
 
 // White with one black 10 × 10 square at (20, 30).
 class SquareWnd : public CWnd {
@@ -86,13 +54,8 @@ TEST(LayeredWindowTest, TheWindowFollowsThePathOfTheDesktopWhileItShows) {
             wnd.CreateEx(WS_EX_LAYERED, nullptr, "layered", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80,
                          nullptr, nullptr);
             wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 155, c.flags);
+            const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
             auto* window = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()));
-            auto screen = std::make_shared<Screen>();
-            window->UseSender(std::make_unique<ScreenSender>(*window, screen));
-            wnd.ShowWindow(SW_SHOW);
-            const QDeadlineTimer deadline(5000);
-            while (!window->isExposed() && !deadline.hasExpired()) QApplication::processEvents();
-            for (int i = 0; i < 3; ++i) QApplication::processEvents();
 
             const auto expectShapeAndProperty = [&] {
                 EXPECT_EQ(Raw(screen->pixels, 5, 5), opaqueWhite);

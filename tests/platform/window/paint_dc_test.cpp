@@ -19,51 +19,9 @@
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
+#include "tests/platform/window/test_screen.h"
 
 namespace {
-
-// The screen as a window's sends leave it: pixels never sent are magenta.
-struct Screen {
-    QImage pixels;
-    std::vector<std::vector<QRect>> sends;
-};
-
-class ScreenSender : public FrameSender {
-  public:
-    ScreenSender(QWindow& window, std::shared_ptr<Screen> screen)
-        : FrameSender(window, false), screen_(std::move(screen)) {}
-    void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
-        if (screen_->pixels.size() != frame.size()) {
-            screen_->pixels = QImage(frame.size(), QImage::Format_RGB32);
-            screen_->pixels.fill(Qt::magenta);
-        }
-        QPainter painter(&screen_->pixels);
-        for (const QRect& box : boxes) painter.drawImage(box.topLeft(), frame, box);
-        screen_->sends.push_back(boxes);
-    }
-
-  private:
-    std::shared_ptr<Screen> screen_;
-};
-
-// Shows the window with its sends going to a screen of the test's, and lets
-// it settle: the offscreen platform gives windows a frame, so the window
-// shrinks to keep its outer size, and paints again.
-void ShowAndSettle(CWnd& wnd) {
-    wnd.ShowWindow(SW_SHOW);
-    QWindow* window = WindowOf(wnd.GetSafeHwnd());
-    const QDeadlineTimer deadline(5000);
-    while (!window->isExposed() && !deadline.hasExpired()) QApplication::processEvents();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-std::shared_ptr<Screen> ShowOnTestScreen(CWnd& wnd) {
-    auto screen = std::make_shared<Screen>();
-    auto* window = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()));
-    window->UseSender(std::make_unique<ScreenSender>(*window, screen));
-    ShowAndSettle(wnd);
-    return screen;
-}
 
 QSize ClientSize(CWnd& wnd) {
     CRect client;
@@ -190,7 +148,7 @@ TEST(PaintDcTest, OnlyTheInvalidatedBoxesAreSentAndTheScreenShowsEveryPaint) {
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
-        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
         const QSize client = ClientSize(wnd);
         EXPECT_EQ(screen->sends.back(), std::vector<QRect>{QRect(QPoint(0, 0), client)});
         QImage expected(client, QImage::Format_RGB32);
@@ -299,7 +257,7 @@ TEST(PaintDcTest, InvalidatingTheWholeWindowOrAResizeSendsTheWholeFrame) {
     BlittingWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
-        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
         wnd.drawOnWindow = [](CDC& dc) { dc.FillSolidRect(CRect{1, 1, 3, 3}, RGB(1, 2, 3)); };
         wnd.InvalidateRect(nullptr, TRUE);
         QApplication::processEvents();
@@ -329,7 +287,7 @@ TEST(PaintDcTest, DrawingOutsideTheInvalidatedBoxesShowsOnlyWhenTheWindowIsSentW
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
-        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
         wnd.drawOnWindow = [](CDC& dc) {
             dc.SetBkMode(TRANSPARENT);
             dc.TextOutA(20, 40, "12");
@@ -355,7 +313,7 @@ TEST(PaintDcTest, ShowingAgainSendsTheWholeFrameWithoutAPaint) {
     RunTestApp([&](CWinApp&) {
         Create(wnd, nullptr);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
-        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
         PaintWith(wnd, {{CRect{10, 10, 20, 20}, RGB(255, 0, 0)}});
         const int paints = wnd.paints;
         wnd.ShowWindow(SW_HIDE);
@@ -408,7 +366,7 @@ TEST(PaintDcTest, TheShapeFollowsEachPaintsBoxes) {
         Create(wnd, nullptr, 160, 120);
         wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 255, LWA_COLORKEY | LWA_ALPHA);
         wnd.boxes = {{kWhole, RGB(255, 255, 255)}};
-        const std::shared_ptr<Screen> screen = ShowOnTestScreen(wnd);
+        const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
         QWindow* window = WindowOf(wnd.GetSafeHwnd());
         EXPECT_EQ(window->mask(), QRegion());
         QRandomGenerator random(8);
