@@ -26,13 +26,13 @@ const std::vector<CRect>& IncrementalFace::Advance(const CRect& clientRect,
                    snapshot.month,     snapshot.day,        snapshot.weekday,
                    dialColor,          firstItem,           otherItems};
         rebuild_ = true;
-        changed_ = {clientRect};
-        return changed_;
+        // The paint works out its moves again once the layers are built.
+        moves_ = {{clientRect}, {}};
+        return moves_.boxes;
     }
     next_ = Place(snapshot);
     moves_ = WhatMoved(shown_, next_);
-    changed_ = moves_.boxes;
-    return changed_;
+    return moves_.boxes;
 }
 
 void IncrementalFace::Paint(CDC& windowDC) {

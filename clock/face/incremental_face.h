@@ -80,5 +80,4 @@ class IncrementalFace {
     bool rebuild_ = true;
     Shown next_;
     Moves moves_;
-    std::vector<CRect> changed_;
 };
