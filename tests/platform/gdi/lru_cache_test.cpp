@@ -31,32 +31,27 @@ TEST(LruCache, KeepsWhatIsInUseAndDropsTheLeastRecentlyUsed) {
 
 TEST(LruCache, StaysWithinItsBytesEvenForAnOversizedValue) {
     LruCache<std::string> cache(100, 1000);
-    const auto get = [&](const std::string& key, size_t size) -> const std::string& {
-        return cache.FindOrMake(
-            key, [&] { return std::string(size, 'v'); },
-            [](const std::string& value) { return value.size(); });
-    };
     int made = 0;
-    const auto counted = [&](const std::string& key) {
+    const auto get = [&](const std::string& key, size_t size = 100) -> const std::string& {
         return cache.FindOrMake(
             key,
             [&] {
                 ++made;
-                return std::string(100, 'v');
+                return std::string(size, 'v');
             },
             [](const std::string& value) { return value.size(); });
     };
     for (int i = 0; i < 50; ++i) {
-        counted(std::to_string(i));
+        get(std::to_string(i));
         EXPECT_LE(cache.Bytes(), 1000u);
     }
     made = 0;
-    counted("49");
-    counted("40");
+    get("49");
+    get("40");
     EXPECT_EQ(made, 1) << "the newest few are kept, older ones are gone";
     EXPECT_EQ(get("huge", 5000).size(), 5000u) << "made and handed out";
     made = 0;
-    counted("49");
+    get("49");
     EXPECT_EQ(made, 1) << "everything else went to make room";
     get("small", 10);
     EXPECT_LE(cache.Bytes(), 1000u) << "gone at the next call";
