@@ -16,6 +16,12 @@ constexpr int kMostClickRects = 256;
 
 }  // namespace
 
+QImage FrameSender::WhiteFrame(const QSize& size) {
+    QImage frame(size, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    return frame;
+}
+
 void FrameSender::SetShape(const QRegion& shape) {
     shape_ = shape;
     QRegion mask = shapeTakesClicksOnly_ ? BoundedRegion(shape_, kMostClickRects) : shape_;

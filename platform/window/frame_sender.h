@@ -25,6 +25,10 @@ class FrameSender {
     FrameSender(QWindow& window, bool shapeTakesClicksOnly)
         : window_(window), shapeTakesClicksOnly_(shapeTakesClicksOnly) {}
     virtual ~FrameSender() = default;
+    // A white frame of `size` for the window to draw in. A sender may keep
+    // its pixels where the screen reads them without a copy.
+    virtual QImage NewFrame(const QSize& size) { return WhiteFrame(size); }
+    static QImage WhiteFrame(const QSize& size);
     // `boxes` lie within `frame`, which has the window's size.
     virtual void Send(const QImage& frame, const std::vector<QRect>& boxes) = 0;
 

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/window/device_pixels.h"
 #include "platform/window/frame_sender.h"
+#include "platform/window/shared_frame_x11.h"
 
 namespace {
 
@@ -62,9 +64,13 @@ uint8_t DepthTakingFramePixels(xcb_connection_t* connection, xcb_window_t window
     return depth;
 }
 
-// PutImage of the changed boxes on Qt's own connection: no shared memory,
-// so no round trip to the server before a box may be drawn again, and no
-// reply at all.
+// The changed boxes on Qt's own connection. Where the server shares our
+// memory the frame lies in a shared segment and a box goes as a short
+// request naming where it lies; elsewhere its pixels go in a PutImage. No
+// reply is waited for in either. A server a whole paint behind would read a
+// shared box while the next paint draws (a second later, as a rule); every
+// pixel that paint changes lies in its own boxes, sent as it ends, so the
+// screen holds the half-drawn pixels only until those follow.
 class X11FrameSender : public FrameSender {
   public:
     X11FrameSender(QWindow& window, bool shapeTakesClicksOnly, xcb_connection_t* connection,
@@ -79,13 +85,29 @@ class X11FrameSender : public FrameSender {
         // Requests are counted in words; PutImage's own fields take six.
         const uint64_t requestBytes = uint64_t{xcb_get_maximum_request_length(connection_)} * 4;
         maxDataBytes_ = requestBytes > 24 ? requestBytes - 24 : 0;
+        sharesMemory_ = ServerSharesMemory(connection_);
     }
     ~X11FrameSender() override { xcb_free_gc(connection_, gc_); }
 
+    QImage NewFrame(const QSize& size) override {
+        std::optional<SharedFrame> shared;
+        if (sharesMemory_) shared = MakeSharedFrame(connection_, size);
+        if (!shared) {
+            sharedPixels_ = nullptr;
+            return FrameSender::NewFrame(size);
+        }
+        sharedPixels_ = shared->image.constBits();
+        sharedSegment_ = shared->segment;
+        return std::move(shared->image);
+    }
+
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         const int factor = WholeScaleOf(window_);
+        const bool shared = sharedPixels_ && frame.constBits() == sharedPixels_;
         for (const QRect& box : boxes) {
-            if (factor == 1) {
+            if (factor == 1 && shared) {
+                SendSharedBox(frame, box);
+            } else if (factor == 1) {
                 SendBox(frame, box, box.topLeft());
             } else {
                 SendScaledBox(frame, box, factor);
@@ -142,6 +164,17 @@ class X11FrameSender : public FrameSender {
         SendBox(scaled, scaled.rect(), box.topLeft() * factor);
     }
 
+    void SendSharedBox(const QImage& frame, const QRect& box) {
+        const auto width = static_cast<uint16_t>(box.width());
+        const auto height = static_cast<uint16_t>(box.height());
+        const auto x = static_cast<int16_t>(box.x());
+        const auto y = static_cast<int16_t>(box.y());
+        xcb_shm_put_image(connection_, id_, gc_, static_cast<uint16_t>(frame.width()),
+                          static_cast<uint16_t>(frame.height()), static_cast<uint16_t>(x),
+                          static_cast<uint16_t>(y), width, height, x, y, depth_,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, sharedSegment_, 0);
+    }
+
     // Puts `box` of `frame` at `to` in the window.
     void SendBox(const QImage& frame, const QRect& box, const QPoint& to) {
         const size_t rowBytes = static_cast<size_t>(box.width()) * 4;
@@ -178,6 +211,10 @@ class X11FrameSender : public FrameSender {
     uint64_t maxDataBytes_ = 0;
     std::vector<uint8_t> rows_;
     std::vector<xcb_rectangle_t> rectangles_;
+    bool sharesMemory_ = false;
+    // The pixels of the frame last made in a shared segment, and the segment.
+    const uchar* sharedPixels_ = nullptr;
+    xcb_shm_seg_t sharedSegment_ = 0;
 };
 
 }  // namespace

@@ -24,11 +24,15 @@ WndWindow::WndWindow(CWnd& wnd) : wnd_(wnd) {
 WndWindow::~WndWindow() = default;
 
 QImage& WndWindow::Frame() {
-    if (frame_.size() != size()) {
-        QImage resized(size(), QImage::Format_RGB32);
-        resized.fill(Qt::white);
+    // Before the native window exists there is no sender to ask for a frame
+    // its screen reads best; the first paint after asks again.
+    const bool senderCanMake = handle() != nullptr;
+    if (frame_.size() != size() || (senderCanMake && !frameFromSender_)) {
+        QImage resized =
+            senderCanMake ? Sender().NewFrame(size()) : FrameSender::WhiteFrame(size());
         QPainter(&resized).drawImage(0, 0, frame_);
         frame_ = std::move(resized);
+        frameFromSender_ = senderCanMake;
         screenLost_ = true;
         reshapeAll_ = true;
     }

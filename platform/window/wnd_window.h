@@ -89,6 +89,8 @@ class WndWindow : public QWindow {
 
     CWnd& wnd_;
     QImage frame_;
+    // The frame was made by the sender, not before the native window was.
+    bool frameFromSender_ = false;
     // What the next paint sends; the whole frame when `invalidAll_`.
     std::vector<QRect> invalidBoxes_;
     bool invalidAll_ = true;

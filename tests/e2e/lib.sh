@@ -91,10 +91,13 @@ e2e_spawn() {
 # is free, so that runs side by side never race for a number): exports
 # DISPLAY; its pid in E2E_LAST_PID.
 e2e_start_xvfb() {
-    local displayFile log
+    local displayFile log extra
     displayFile=$(mktemp "$E2E_DIR/.display.XXXXXX")
     log=$displayFile.log
-    e2e_spawn Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$displayFile" 2>"$log"
+    # E2E_XVFB_ARGS: more of the server's options, e.g. "-extension MIT-SHM".
+    read -r -a extra <<<"${E2E_XVFB_ARGS:-}"
+    e2e_spawn Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp "${extra[@]}" \
+        3>"$displayFile" 2>"$log"
     if ! e2e_poll test -s "$displayFile"; then
         e2e_log "Xvfb did not start"
         cat "$log" >&2
