@@ -1,6 +1,7 @@
 #include "platform/window/wnd_class.h"
 
-#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <map>
@@ -37,7 +38,12 @@ HICON LoadIconA(HINSTANCE /*hInstance*/, const char* lpIconName) {
         QIcon icon;
         for (int size : {16, 32, 48}) {
             const QString file = QStringLiteral(":/icons/%1/%2.png").arg(id).arg(size);
-            if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+            // Read as the PNG it is: guessing the format would load every
+            // image plugin before the window first shows.
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
         }
         if (icon.isNull()) return nullptr;
         resource = std::make_unique<IconResource>(IconResource{icon});
