@@ -38,7 +38,8 @@ struct GdiObject {
     // Fonts made alike have the same key.
     std::optional<QFont> font;
     std::optional<QFontMetrics> metrics;
-    std::optional<int> maxWidth;  // asked of the font engine on every call
+    std::optional<int> maxWidth;  // both asked of the font engine on every call
+    std::optional<int> height;
     std::string fontKey;
 
     // Bitmap
@@ -99,6 +100,8 @@ QColor ToQColor(COLORREF color);
 const QFontMetrics& FontMetrics(GdiObject* font);
 // The widest glyph's advance.
 int MaxGlyphWidth(GdiObject* font);
+// The height of a line of text.
+int FontHeight(GdiObject* font);
 // The width and height of a CP932 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
 CSize CachedExtent(GdiObject* font, std::string_view cp932);

@@ -129,6 +129,11 @@ int MaxGlyphWidth(GdiObject* font) {
     return *font->maxWidth;
 }
 
+int FontHeight(GdiObject* font) {
+    if (!font->height) font->height = FontMetrics(font).height();
+    return *font->height;
+}
+
 namespace {
 
 // Qt looks into the runtime folder as it starts (for a sandbox's mark) and

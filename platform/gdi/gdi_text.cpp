@@ -168,7 +168,7 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     GdiObject* font = m_hDC->font;
     const QRect surface = m_hDC->SurfaceRect();
     const std::string_view shown = ShownPart(font, text, surface.right() + 1 - x);
-    const int height = FontMetrics(font).height();
+    const int height = FontHeight(font);
     QRect cell;
     if (m_hDC->bkMode == OPAQUE) {
         // A text cut short runs on past the right edge.
