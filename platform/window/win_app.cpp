@@ -19,6 +19,7 @@
 
 #include "common/toolkit_options.h"
 #include "platform/gdi/font_check.h"
+#include "platform/gdi/font_config_preload.h"
 #include "platform/text/app_name.h"
 
 #include "platform/window/session_bus.h"
@@ -131,6 +132,8 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // freed; they then settle in the heap, and what a rebuild frees there
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Read while the display opens: the first text drawn needs them.
+    FontConfigPreload fontConfig;
 
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
@@ -154,6 +157,7 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
+    fontConfig.Wait();
     WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
