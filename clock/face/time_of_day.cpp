@@ -96,7 +96,7 @@ std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& 
     const auto vAt = [&](int at) {
         return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
     };
-    constexpr int kBand = 12;
+    constexpr int kBand = 24;
     std::vector<CRect> boxes;
     for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
         const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);

@@ -44,9 +44,10 @@ std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSna
 // the centre plus `tip`.
 struct TimeHand {
     CPoint tip;
-    // Hold every pixel the pen covers: bands of about a dozen pixels across
-    // the line's longer direction, so a slanted hand needs about a quarter
-    // of the box around it. Within the client.
+    // Hold every pixel the pen covers: bands two dozen pixels long along the
+    // line's longer direction, so a slanted hand needs well under half the
+    // box around it, in a few boxes (each box is a copy and a request, which
+    // cost more than its pixels). Within the client.
     std::vector<CRect> boxes;
 
     bool operator==(const TimeHand& other) const {
