@@ -132,13 +132,14 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // freed; they then settle in the heap, and what a rebuild frees there
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // Read while the display opens: the first text drawn needs them.
-    FontConfigPreload fontConfig;
 
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
     // they go through XWayland, and natively only when there is none.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Read while the display opens: the first text drawn needs them. The
+    // thread reads the environment, which nothing may change while it runs.
+    FontConfigPreload fontConfig;
     // A Qt application that exists already (a test's, which runs a program
     // again and again) is used as it is: Qt has one per process.
     std::optional<QApplication> ownApplication;
@@ -149,6 +150,7 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
         }
         const auto open = [&] { OpenDisplay(ownApplication, argc, argv); };
         if (AskSessionBus(kSessionBusPatience) == SessionBusReply::kSilent) {
+            fontConfig.Wait();  // before the environment changes; long done by now
             MakeAccessibilityBridgeWithoutSessionBus(open);
         } else {
             open();
