@@ -38,7 +38,8 @@ struct GdiObject {
     // Fonts made alike have the same key.
     std::optional<QFont> font;
     std::optional<QFontMetrics> metrics;
-    std::optional<int> maxWidth;  // both asked of the font engine on every call
+    // Kept once known: Qt's font engine works both out again on every call.
+    std::optional<int> maxWidth;
     std::optional<int> height;
     std::string fontKey;
 

@@ -26,8 +26,7 @@ CSize CachedExtent(GdiObject* font, std::string_view cp932) {
     return cache.FindOrMake(
         FontTextKey(font, cp932),
         [&] {
-            const QFontMetrics& metrics = FontMetrics(font);
-            return CSize{metrics.horizontalAdvance(ToQString(cp932)), metrics.height()};
+            return CSize{FontMetrics(font).horizontalAdvance(ToQString(cp932)), FontHeight(font)};
         },
         [](const CSize&) { return size_t{0}; });
 }
@@ -78,7 +77,7 @@ TextInk MakeTextInk(GdiObject* font, std::string_view cp932) {
     const QString text = ToQString(cp932);
     const QFontMetrics& metrics = FontMetrics(font);
     QImage picture(metrics.horizontalAdvance(text) - 2 * kTextMargin.x(),
-                   metrics.height() - 2 * kTextMargin.y(), QImage::Format_ARGB32_Premultiplied);
+                   FontHeight(font) - 2 * kTextMargin.y(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
