@@ -2,9 +2,10 @@
 # What the clock benchmarks share. Source it first thing from a bench script,
 # with the script's arguments: the script then runs again on a session bus of
 # its own, as programs on a desktop have one; the orbanel program is $1, else
-# the release build, built first; the end-to-end helpers give private X
-# displays on free numbers and stop and remove everything on exit; and the
-# working folder is one of sample files that the clock reads.
+# the release build, built first (bench/qt_floor.cpp's program is built
+# always); the end-to-end helpers give private X displays on free numbers and
+# stop and remove everything on exit; and the working folder is one of sample
+# files that the clock reads.
 #
 #   ORBANEL_BENCH_WARMUP=70   seconds that the clocks run before they are measured
 #   ORBANEL_BENCH_STARTS=7    starts of each clock timed to its first pixels
@@ -15,23 +16,24 @@ set +u # lib.sh's strictness is for tests
 e2e_on_private_session_bus "$@"
 
 BENCH_ORBANEL=${1:-}
-if [ -z "$BENCH_ORBANEL" ]; then
-    (cd "$BENCH_ROOT" && cmake --preset release >/dev/null &&
-        cmake --build --preset release --target orbanel >/dev/null)
-    BENCH_ORBANEL=$BENCH_ROOT/build/release/clock/window/orbanel
-fi
-BENCH_ORBANEL=$(realpath "$BENCH_ORBANEL")
+targets=(qt_floor)
+[ -n "$BENCH_ORBANEL" ] || targets+=(orbanel)
+(cd "$BENCH_ROOT" && cmake --preset release >/dev/null &&
+    cmake --build --preset release --target "${targets[@]}" >/dev/null)
+BENCH_ORBANEL=$(realpath "${BENCH_ORBANEL:-$BENCH_ROOT/build/release/clock/window/orbanel}")
+BENCH_QT_FLOOR=$BENCH_ROOT/build/release/bench/qt_floor
 "$BENCH_ROOT/scripts/sample-files" "$E2E_DIR/files"
 cd "$E2E_DIR/files"
 
 # The clocks compared: orbanel; xclock, its second hand moving each second;
-# and conky as a text clock of the seconds, when it is installed.
+# conky as a text clock of the seconds, when it is installed; and qt-floor
+# (bench/qt_floor.cpp), what any Qt clock costs before it draws anything.
 bench_clocks() {
     if command -v conky >/dev/null; then
-        echo orbanel xclock conky
+        echo orbanel xclock conky qt-floor
     else
         e2e_log "conky is not installed: measured without it (scripts/install-deps installs it)"
-        echo orbanel xclock
+        echo orbanel xclock qt-floor
     fi
 }
 
@@ -54,6 +56,7 @@ conky.text = [[${time %H:%M:%S}]]
 EOF
         "$@" conky -c "$E2E_DIR/conky.conf"
         ;;
+    qt-floor) "$@" "$BENCH_QT_FLOOR" ;;
     *) return 1 ;;
     esac
 }
@@ -80,6 +83,22 @@ bench_wakeups() {
 }
 
 bench_rss_anon_kb() { awk '/^RssAnon:/ { print $2 }' /proc/"$1"/status; }
+
+# KB of memory that process $1 touches in a second (its code, libraries, heap
+# and pictures): the pages marked referenced a second after the marks were
+# cleared, the median of three seconds. Where a page touched after a sleep
+# costs a fault in the hypervisor's page tables, as on this project's
+# machines, a wake-up costs about what it touches: a clock that sleeps a
+# second finds its pages cold every time. Clearing the marks costs the
+# process those faults again, so this comes after the CPU is measured.
+bench_touched_kb() {
+    local second
+    for second in 1 2 3; do
+        echo 1 >/proc/"$1"/clear_refs
+        sleep 1
+        awk '/^Referenced:/ { sum += $2 } END { print sum }' /proc/"$1"/smaps
+    done | bench_stats | cut -d' ' -f1
+}
 
 # "median minimum maximum" of the numbers on standard input, one a line.
 bench_stats() {
