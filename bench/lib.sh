@@ -92,8 +92,8 @@ bench_rss_anon_kb() { awk '/^RssAnon:/ { print $2 }' /proc/"$1"/status; }
 # second finds its pages cold every time. Clearing the marks costs the
 # process those faults again, so this comes after the CPU is measured.
 bench_touched_kb() {
-    local second
-    for second in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         echo 1 >/proc/"$1"/clear_refs
         sleep 1
         awk '/^Referenced:/ { sum += $2 } END { print sum }' /proc/"$1"/smaps
