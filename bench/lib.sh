@@ -89,15 +89,25 @@ bench_rss_anon_kb() { awk '/^RssAnon:/ { print $2 }' /proc/"$1"/status; }
 # cleared, the median of three seconds. Where a page touched after a sleep
 # costs a fault in the hypervisor's page tables, as on this project's
 # machines, a wake-up costs about what it touches: a clock that sleeps a
-# second finds its pages cold every time. Clearing the marks costs the
-# process those faults again, so this comes after the CPU is measured.
+# second finds its pages cold every time. The marks of a library's page are
+# also set when another process starts and maps it, so nothing is started
+# while a second is watched. Clearing them costs the process those faults
+# again, so this comes after the CPU is measured.
 bench_touched_kb() {
-    local _
-    for _ in 1 2 3; do
-        echo 1 >/proc/"$1"/clear_refs
-        sleep 1
-        awk '/^Referenced:/ { sum += $2 } END { print sum }' /proc/"$1"/smaps
-    done | bench_stats | cut -d' ' -f1
+    /usr/bin/python3 - "$1" <<'EOF'
+import statistics, sys, time
+pid = sys.argv[1]
+def touched_kb():
+    with open(f"/proc/{pid}/smaps") as smaps:
+        return sum(int(line.split()[1]) for line in smaps if line.startswith("Referenced:"))
+seconds = []
+for _ in range(3):
+    with open(f"/proc/{pid}/clear_refs", "w") as marks:
+        marks.write("1")
+    time.sleep(1)
+    seconds.append(touched_kb())
+print(statistics.median(seconds))
+EOF
 }
 
 # "median minimum maximum" of the numbers on standard input, one a line.
