@@ -86,13 +86,13 @@ bench_rss_anon_kb() { awk '/^RssAnon:/ { print $2 }' /proc/"$1"/status; }
 
 # KB of memory that process $1 touches in a second (its code, libraries, heap
 # and pictures): the pages marked referenced a second after the marks were
-# cleared, the median of three seconds. Where a page touched after a sleep
-# costs a fault in the hypervisor's page tables, as on this project's
-# machines, a wake-up costs about what it touches: a clock that sleeps a
-# second finds its pages cold every time. The marks of a library's page are
-# also set when another process starts and maps it, so nothing is started
-# while a second is watched. Clearing them costs the process those faults
-# again, so this comes after the CPU is measured.
+# cleared, the median of three seconds. Where each page touched after a sleep
+# is dear to reach again, as on this project's virtual machines, a wake-up
+# costs about what it touches: a clock that sleeps a second finds its pages
+# cold every time. The marks of a library's page are also set when another
+# process starts and maps it, so nothing is started while a second is
+# watched. Clearing the marks makes the process pay for its pages again, so
+# this comes after the CPU is measured.
 bench_touched_kb() {
     /usr/bin/python3 - "$1" <<'EOF'
 import statistics, sys, time
