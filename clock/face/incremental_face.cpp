@@ -76,10 +76,9 @@ IncrementalFace::Shown IncrementalFace::Place(const ClockSnapshot& snapshot) con
 
 // What moved is put together where it was and where it is now. A word that
 // did not move but shares one of those boxes is drawn again too, so that each
-// box is put together whole. The time hands are drawn again whole every
-// second, over everything else: they lie over every other part in one opaque
-// colour, so where nothing was copied they put back the pixels already
-// there, and a hand that did not move needs no box of its own.
+// box is put together whole. The time hands lie over every other part in one
+// opaque colour, so a hand that did not move needs no box of its own: it is
+// drawn again only within the boxes it crosses.
 IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown& now) {
     Moves moves;
     std::vector<CRect>& boxes = moves.boxes;
@@ -95,7 +94,8 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
         moves.wordDrawn[i] = true;
     }
     for (size_t i = 0; i < now.hands.size(); ++i) {
-        if (now.hands[i] == was.hands[i]) continue;
+        moves.handMoved[i] = now.hands[i] != was.hands[i];
+        if (!moves.handMoved[i]) continue;
         for (const auto* hand : {&was.hands[i], &now.hands[i]}) {
             boxes.insert(boxes.end(), hand->boxes.begin(), hand->boxes.end());
         }
@@ -118,7 +118,10 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
 
 // Where a word is drawn the box is built up in the paint pass's order: the
 // layer under the time, the words, the layer over it. Anywhere else the still
-// face is all there is under the hands, which go over all.
+// face is all there is under the hands, which go over all: a hand that moved
+// lies wholly within the boxes; one that did not is drawn only within them,
+// as outside them the window shows it already, and drawn whole it would
+// write every row it spans.
 void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& moves) {
     std::vector<const TimeWord*> words;
     for (size_t i = 0; i < now.words.size(); ++i) {
@@ -137,10 +140,28 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
     }
     DrawWords(windowDC, words);
     for (const CRect* box : underWords) layers_->CopyOver(windowDC, *box);
-    for (const TimeHand& hand : now.hands) {
-        DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
+    for (size_t i = 0; i < now.hands.size(); ++i) {
+        if (moves.handMoved[i]) {
+            DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), now.hands[i].tip);
+        } else {
+            DrawHandWithin(windowDC, now.hands[i], moves.boxes);
+        }
     }
     windowDC.SelectStockObject(BLACK_PEN);
+}
+
+// A hand that did not move, clipped to each box it crosses.
+void IncrementalFace::DrawHandWithin(CDC& windowDC, const TimeHand& hand,
+                                     const std::vector<CRect>& boxes) {
+    for (const CRect& box : boxes) {
+        if (std::none_of(hand.boxes.begin(), hand.boxes.end(),
+                         [&](const CRect& b) { return Intersects(b, box); })) {
+            continue;
+        }
+        windowDC.IntersectClipRect(box);
+        DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
+        windowDC.SelectClipRgn(nullptr);
+    }
 }
 
 // All the shadows first, as in the whole text, then the words, in the panel

@@ -59,6 +59,7 @@ class IncrementalFace {
     struct Moves {
         std::vector<CRect> boxes;
         std::vector<bool> wordDrawn;  // by the new record's words
+        std::array<bool, std::tuple_size_v<TimeHands>> handMoved{};
     };
 
     bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot, COLORREF dialColor,
@@ -67,6 +68,7 @@ class IncrementalFace {
     static Moves WhatMoved(const Shown& was, const Shown& now);
     void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
     void DrawWords(CDC& dc, const std::vector<const TimeWord*>& words);
+    void DrawHandWithin(CDC& windowDC, const TimeHand& hand, const std::vector<CRect>& boxes);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;

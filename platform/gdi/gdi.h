@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/win_types.h"
@@ -139,6 +140,12 @@ class CDC {
     // The outline in the selected pen around a white inside: the brush of a DC
     // is always the stock white brush.
     BOOL Ellipse(int left, int top, int right, int bottom);
+    // Narrows where drawing changes pixels to the part of the present clip
+    // (at first the whole surface) within `rect`.
+    void IntersectClipRect(const CRect& rect);
+    // Drawing is clipped no more; no regions are offered, so nullptr only.
+    void SelectClipRgn(std::nullptr_t);
+
     // SRCCOPY only; the source must be a memory DC. Sizes must be positive.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int widthSource, int heightSource, DWORD rop);

@@ -42,11 +42,17 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
+    const QRect drawing = dc.DrawingRect();
     for (const QRect& rect : region) {
-        const QRect placed = rect.translated(origin);
-        for (int y = placed.top(); y <= placed.bottom(); ++y) {
+        // Clipped here: QRect's own intersection is a call into Qt per rect.
+        const int left = std::max(rect.left() + origin.x(), drawing.left());
+        const int right = std::min(rect.right() + origin.x(), drawing.right());
+        const int top = std::max(rect.top() + origin.y(), drawing.top());
+        const int bottom = std::min(rect.bottom() + origin.y(), drawing.bottom());
+        if (left > right) continue;
+        for (int y = top; y <= bottom; ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-            std::fill(row + placed.left(), row + placed.right() + 1, pixel);
+            std::fill(row + left, row + right + 1, pixel);
         }
     }
 }

@@ -22,6 +22,7 @@ QPainter* DeviceContext::Painter() {
     if (!begun->begin(target)) return nullptr;
     begun->setRenderHint(QPainter::Antialiasing, false);
     begun->setRenderHint(QPainter::TextAntialiasing, false);
+    if (clip) begun->setClipRect(*clip);
     painter = std::move(begun);
     return painter.get();
 }
@@ -46,6 +47,10 @@ QImage* DeviceContext::RowsImage() {
 QRect DeviceContext::SurfaceRect() const {
     if (device) return QRect(0, 0, device->width(), device->height());
     return bitmap ? bitmap->image.rect() : QRect();
+}
+
+QRect DeviceContext::DrawingRect() const {
+    return clip ? *clip & SurfaceRect() : SurfaceRect();
 }
 
 HDC CreateCompatibleDC(HDC /*dc*/) {
@@ -152,6 +157,19 @@ COLORREF CDC::SetTextColor(COLORREF color) {
     const COLORREF previous = m_hDC->textColor;
     m_hDC->textColor = color;
     return previous;
+}
+
+void CDC::IntersectClipRect(const CRect& rect) {
+    if (!m_hDC) return;
+    const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
+    m_hDC->clip = m_hDC->DrawingRect() & box;
+    if (m_hDC->painter) m_hDC->painter->setClipRect(*m_hDC->clip);
+}
+
+void CDC::SelectClipRgn(std::nullptr_t) {
+    if (!m_hDC) return;
+    m_hDC->clip.reset();
+    if (m_hDC->painter) m_hDC->painter->setClipping(false);
 }
 
 int CDC::SetBkMode(int mode) {

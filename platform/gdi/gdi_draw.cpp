@@ -214,17 +214,19 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 namespace {
 
 // The part of `to` that a one-to-one copy from `from` in `source` can fill:
-// within both images.
-QRect CopiedArea(const QImage& target, const QRect& to, const QImage& source, QPoint from) {
-    return to & target.rect() & source.rect().translated(to.topLeft() - from);
+// within the source and where the target may be drawn on.
+QRect CopiedArea(const QRect& drawing, const QRect& to, const QImage& source, QPoint from) {
+    return to & drawing & source.rect().translated(to.topLeft() - from);
 }
 
-// The rows of a one-to-one copy between two RGB32 images, clipped to both:
-// `row(to, from, pixels)` gets each row's first pixels in turn.
+// The rows of a one-to-one copy between two RGB32 images, clipped to both and
+// to `drawing`, the target's: `row(to, from, pixels)` gets each row's first
+// pixels in turn.
 template <typename CopyRow>
-void CopyRows(QImage& target, const QRect& to, const QImage& source, QPoint from, CopyRow row) {
+void CopyRows(QImage& target, const QRect& drawing, const QRect& to, const QImage& source,
+              QPoint from, CopyRow row) {
     const QPoint offset = from - to.topLeft();  // from a target pixel to its source pixel
-    const QRect rows = CopiedArea(target, to, source, from);
+    const QRect rows = CopiedArea(drawing, to, source, from);
     if (rows.isEmpty()) return;
     // Row addresses by arithmetic: scanLine() checks for sharing on every call.
     uchar* targetBits = target.bits();
@@ -259,7 +261,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     if (direct) {
         // The face's boxes, a few a second: no painter is begun for them.
         const QImage& image = from->bitmap->image;
-        CopyRows(*direct, to, image, QPoint(xSource, ySource),
+        CopyRows(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSource, ySource),
                  [](QRgb* target, const QRgb* pixels, int count) {
                      std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
                  });
@@ -284,7 +286,7 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
     const QImage& image = from->bitmap->image;
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
-        CopyRows(*direct, to, image, QPoint(xSrc, ySrc),
+        CopyRows(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
                  [key](QRgb* target, const QRgb* pixels, int count) {
                      for (int i = 0; i < count; ++i) {
                          const QRgb pixel = pixels[i];

@@ -61,6 +61,8 @@ struct DeviceContext {
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
     QPoint position;
+    // Set by IntersectClipRect; drawing is not clipped without it.
+    std::optional<QRect> clip;
 
     // Begun on the surface the first time something is drawn.
     std::unique_ptr<QPainter> painter;
@@ -79,6 +81,8 @@ struct DeviceContext {
     QImage* RowsImage();
     // The rectangle of the surface, empty without one.
     QRect SurfaceRect() const;
+    // Where drawing may change pixels: the surface within the clip.
+    QRect DrawingRect() const;
 };
 
 // Draws a line or an arc in one colour, aliased, through a cache of the

@@ -139,7 +139,7 @@ void DrawInk(DeviceContext& dc, const QImage& mask, QPoint at, COLORREF color) {
         }
         return;
     }
-    const QRect rows = QRect(at, mask.size()) & image->rect();
+    const QRect rows = QRect(at, mask.size()) & dc.DrawingRect();
     if (rows.isEmpty()) return;
     const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
     uchar* surface = image->bits();

@@ -1,5 +1,5 @@
-// The transparent copy, the row-by-row copy, and texts far wider than the
-// surface they are drawn on.
+// The transparent copy, the row-by-row copy, the clip, and texts far wider
+// than the surface they are drawn on.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_image_dc.h"
@@ -75,6 +77,82 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     CImageDC window(10, 10);
     Painted from(window, 10, 10, source);
     EXPECT_FALSE(window.TransparentBlt(0, 0, 5, 5, &from.dc, 0, 0, 4, 4, key)) << "no stretching";
+}
+
+// Each kind of drawing, straight into the rows or through a painter begun
+// before or after the clip, changes inside the clip exactly what it changes
+// unclipped, and nothing outside it; once the clip is removed it draws whole
+// again.
+TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
+    CImageDC like(1, 1);
+    const COLORREF ground = RGB(9, 9, 9);
+    Painted groundColour(like, 40, 40, [&](int, int) { return ground; });
+    Painted source(like, 40, 40, [](int x, int y) { return RGB(x * 6, y * 6, 99); });
+    CPen wide;
+    wide.CreatePen(PS_SOLID, 5, RGB(200, 0, 0));
+    const auto line = [&](CPoint from, CPoint to) {
+        return [&wide, from, to](CDC& dc) {
+            dc.SelectObject(&wide);
+            dc.MoveToEx(from.x, from.y);
+            dc.LineTo(to.x, to.y);
+            dc.SelectStockObject(BLACK_PEN);
+        };
+    };
+    const std::pair<const char*, std::function<void(CDC&)>> drawings[] = {
+        {"wide line", line({12, 11}, {30, 26})},
+        {"wide line off the surface", line({2, 3}, {37, 45})},
+        {"ellipse", [](CDC& dc) { dc.Ellipse(4, 4, 36, 33); }},
+        {"opaque text",
+         [](CDC& dc) {
+             dc.SetBkMode(OPAQUE);
+             dc.TextOutA(3, 12, "12\x8e\x9e 5");
+         }},
+        {"fill",
+         [](CDC& dc) {
+             dc.FillSolidRect({6, 1, 33, 38}, RGB(0, 90, 0));
+         }},
+        {"copy", [&](CDC& dc) { dc.StretchBlt(0, 0, 40, 40, &source.dc, 0, 0, 40, 40, SRCCOPY); }},
+        {"transparent copy",
+         [&](CDC& dc) {
+             dc.TransparentBlt(0, 0, 40, 40, &source.dc, 0, 0, 40, 40, RGB(0, 0, 99));
+         }},
+    };
+    const CRect clip{10, 8, 27, 21};
+    for (bool painterBegun : {false, true}) {
+        for (const auto& [name, draw] : drawings) {
+            SCOPED_TRACE(testing::Message() << name << (painterBegun ? ", painter begun" : ""));
+            CImageDC whole(40, 40), clipped(40, 40);
+            for (CImageDC* dc : {&whole, &clipped}) {
+                // A fill begins a painter; a copy goes straight into the rows.
+                if (painterBegun)
+                    dc->FillSolidRect({0, 0, 40, 40}, ground);
+                else
+                    dc->StretchBlt(0, 0, 40, 40, &groundColour.dc, 0, 0, 40, 40, SRCCOPY);
+            }
+            draw(whole);
+            clipped.IntersectClipRect({0, 0, 27, 21});
+            clipped.IntersectClipRect({10, 8, 40, 40});  // narrows: the two together
+            draw(clipped);
+            int inside = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const bool in =
+                        x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    ASSERT_EQ(clipped.GetPixel(x, y), in ? whole.GetPixel(x, y) : ground)
+                        << x << ", " << y;
+                    inside += in && whole.GetPixel(x, y) != ground;
+                }
+            }
+            EXPECT_GT(inside, 0) << "the drawing crosses the clip";
+            clipped.SelectClipRgn(nullptr);
+            draw(clipped);
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    ASSERT_EQ(clipped.GetPixel(x, y), whole.GetPixel(x, y));
+                }
+            }
+        }
+    }
 }
 
 // A megabyte-long label shows what its beginning shows, as Qt draws it, and
