@@ -41,7 +41,8 @@ QImage& WndWindow::Frame() {
 
 void WndWindow::ShowChanges() {
     const QRect whole = frame_.rect();
-    std::vector<QRect> boxes;
+    std::vector<QRect>& boxes = sentBoxes_;
+    boxes.clear();
     if (screenLost_ || invalidAll_) {
         boxes.push_back(whole);
     } else {

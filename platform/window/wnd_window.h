@@ -93,6 +93,8 @@ class WndWindow : public QWindow {
     bool frameFromSender_ = false;
     // What the next paint sends; the whole frame when `invalidAll_`.
     std::vector<QRect> invalidBoxes_;
+    // The boxes a paint sends, kept so that a second allocates none.
+    std::vector<QRect> sentBoxes_;
     bool invalidAll_ = true;
     std::unique_ptr<FrameSender> sender_;
     // A paint is due; a paint event is on its way; a handler runs after
