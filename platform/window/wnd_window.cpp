@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <malloc.h>
+
 #include "platform/gdi/color_key_region.h"
 #include "platform/window/alpha_pixels.h"
 #include "platform/window/wnd_widget.h"
@@ -14,6 +16,17 @@ namespace {
 
 // Asks a window to paint what is invalid, from the event loop.
 const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// What the start freed (the font configuration's parse on a thread of its
+// own, Qt's set-up) lies in holes of the heaps, which glibc keeps resident: a
+// megabyte or more. Once the program's first picture is on the screen it goes
+// back to the system, once.
+void GiveBackWhatTheStartFreed() {
+    static bool givenBack = false;
+    if (givenBack) return;
+    givenBack = true;
+    malloc_trim(0);
+}
 
 }  // namespace
 
@@ -61,6 +74,7 @@ void WndWindow::ShowChanges() {
     }
     Sender().Send(Shown(boxes), boxes);
     screenLost_ = false;
+    GiveBackWhatTheStartFreed();
 }
 
 void WndWindow::Invalidate() {
