@@ -9,10 +9,13 @@
 
 namespace {
 
-// Every line and arc of a face with an hour of the minute hand's places
-// (about 400 shapes, most of them a kilobyte or two); the second hand's 60
-// come round every minute and stay.
-constexpr size_t kCacheEntries = 1024;
+// What a running clock draws within a minute, a kilobyte or two a shape: the
+// second hand's 60, which come round every minute and stay, and the minute
+// and hour hands' places of that minute (up to 30 on a large face). The
+// shapes of a whole face are made again when it is (once a day), and the
+// minute hand's each hour: kept, an hour of its places would be a third of a
+// megabyte more.
+constexpr size_t kCacheEntries = 128;
 constexpr size_t kCacheBytes = 512 * 1024;
 
 // The pixels within `reach` that `draw` covers, found by drawing in black on
