@@ -19,8 +19,8 @@ const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::registerEvent
 
 // What the start freed (the font configuration's parse on a thread of its
 // own, Qt's set-up) lies in holes of the heaps, which glibc keeps resident: a
-// megabyte or more. Once the program's first picture is on the screen it goes
-// back to the system, once.
+// few dozen kilobytes, in some starts nearly a megabyte. Once the program's
+// first picture is on the screen it goes back to the system.
 void GiveBackWhatTheStartFreed() {
     static bool givenBack = false;
     if (givenBack) return;
