@@ -11,10 +11,10 @@ namespace {
 
 // What a running clock draws within a minute, a kilobyte or two a shape: the
 // second hand's 60, which come round every minute and stay, and the minute
-// and hour hands' places of that minute (up to 30 on a large face). The
-// shapes of a whole face are made again when it is (once a day), and the
-// minute hand's each hour: kept, an hour of its places would be a third of a
-// megabyte more.
+// and hour hands' places of that minute (a few on the usual face, dozens on
+// one as high as the screen). The shapes of a whole face are made again when
+// it is (once a day), and the minute hand's each hour: kept, an hour of its
+// places would be a third of a megabyte more.
 constexpr size_t kCacheEntries = 128;
 constexpr size_t kCacheBytes = 512 * 1024;
 
