@@ -105,8 +105,7 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
         for (size_t i = 0; i < now.words.size(); ++i) {
             if (moves.wordDrawn[i]) continue;
             const CRect& box = now.words[i].box;
-            if (std::any_of(boxes.begin(), boxes.end(),
-                            [&](const CRect& b) { return Intersects(b, box); })) {
+            if (IntersectsAny(boxes, box)) {
                 boxes.push_back(box);
                 moves.wordDrawn[i] = added = true;
             }
@@ -154,10 +153,7 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
 void IncrementalFace::DrawHandWithin(CDC& windowDC, const TimeHand& hand,
                                      const std::vector<CRect>& boxes) {
     for (const CRect& box : boxes) {
-        if (std::none_of(hand.boxes.begin(), hand.boxes.end(),
-                         [&](const CRect& b) { return Intersects(b, box); })) {
-            continue;
-        }
+        if (!IntersectsAny(hand.boxes, box)) continue;
         windowDC.IntersectClipRect(box);
         DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
         windowDC.SelectClipRgn(nullptr);

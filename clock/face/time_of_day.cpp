@@ -30,6 +30,11 @@ bool Intersects(const CRect& a, const CRect& b) {
            b.top < a.bottom;
 }
 
+bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const CRect& b) { return Intersects(b, box); });
+}
+
 std::vector<std::string> SplitTimeWords(const std::string& text) {
     std::vector<std::string> words;
     if (text.empty()) return words;

@@ -73,3 +73,5 @@ std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout);
 // Each box of `boxes` once, none that another holds.
 std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes);
 bool Intersects(const CRect& a, const CRect& b);
+// Whether any of `boxes` intersects `box`.
+bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box);
