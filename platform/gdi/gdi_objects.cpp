@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -41,9 +42,22 @@ QStringList FontFamilies(const QString& face) {
     return families;
 }
 
+// Of `families`, the first that is installed, alone: it is the one Qt draws
+// with, and given the others as well Qt works out, for every script it loads
+// the font for, the whole list of fonts to fall back on (a sort of every
+// installed font, most of what drawing the first face costs). A glyph the
+// font lacks still comes from another font, found when it is needed.
+QStringList FirstInstalled(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+    }
+    return families;
+}
+
 QFont AliasedFont(const QStringList& families) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(FirstInstalled(families));
     font.setStyleStrategy(QFont::NoAntialias);
     // Glyphs keep one shape at every scale of the screen: Qt would stop
     // hinting them once a screen scales, though they are drawn at their own
