@@ -93,13 +93,18 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
         boxes.push_back(now.words[i].box);
         moves.wordDrawn[i] = true;
     }
+    std::vector<CRect> handBoxes;
     for (size_t i = 0; i < now.hands.size(); ++i) {
         moves.handMoved[i] = now.hands[i] != was.hands[i];
         if (!moves.handMoved[i]) continue;
         for (const auto* hand : {&was.hands[i], &now.hands[i]}) {
-            boxes.insert(boxes.end(), hand->boxes.begin(), hand->boxes.end());
+            handBoxes.insert(handBoxes.end(), hand->boxes.begin(), hand->boxes.end());
         }
     }
+    // A hand's boxes where it was and where it is lie mostly over each other.
+    // Merged only with each other, they stay where the hands reach.
+    handBoxes = MergedBoxes(std::move(handBoxes));
+    boxes.insert(boxes.end(), handBoxes.begin(), handBoxes.end());
     for (bool added = true; added;) {
         added = false;
         for (size_t i = 0; i < now.words.size(); ++i) {
@@ -118,9 +123,10 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
 // Where a word is drawn the box is built up in the paint pass's order: the
 // layer under the time, the words, the layer over it. Anywhere else the still
 // face is all there is under the hands, which go over all: a hand that moved
-// lies wholly within the boxes; one that did not is drawn only within them,
-// as outside them the window shows it already, and drawn whole it would
-// write every row it spans.
+// lies wholly within the boxes. One that did not is drawn again only within
+// the box around those it crosses, once: the three are drawn in one opaque
+// colour, and wherever the window was not put together again it shows the
+// hand already.
 void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& moves) {
     std::vector<const TimeWord*> words;
     for (size_t i = 0; i < now.words.size(); ++i) {
@@ -140,24 +146,17 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
     DrawWords(windowDC, words);
     for (const CRect* box : underWords) layers_->CopyOver(windowDC, *box);
     for (size_t i = 0; i < now.hands.size(); ++i) {
+        const TimeHand& hand = now.hands[i];
         if (moves.handMoved[i]) {
-            DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), now.hands[i].tip);
-        } else {
-            DrawHandWithin(windowDC, now.hands[i], moves.boxes);
+            DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
+        } else if (const CRect crossed = AroundCrossing(moves.boxes, hand.boxes);
+                   !IsEmpty(crossed)) {
+            windowDC.IntersectClipRect(crossed);
+            DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
+            windowDC.SelectClipRgn(nullptr);
         }
     }
     windowDC.SelectStockObject(BLACK_PEN);
-}
-
-// A hand that did not move, clipped to each box it crosses.
-void IncrementalFace::DrawHandWithin(CDC& windowDC, const TimeHand& hand,
-                                     const std::vector<CRect>& boxes) {
-    for (const CRect& box : boxes) {
-        if (!IntersectsAny(hand.boxes, box)) continue;
-        windowDC.IntersectClipRect(box);
-        DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
-        windowDC.SelectClipRgn(nullptr);
-    }
 }
 
 // All the shadows first, as in the whole text, then the words, in the panel

@@ -68,7 +68,6 @@ class IncrementalFace {
     static Moves WhatMoved(const Shown& was, const Shown& now);
     void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
     void DrawWords(CDC& dc, const std::vector<const TimeWord*>& words);
-    void DrawHandWithin(CDC& windowDC, const TimeHand& hand, const std::vector<CRect>& boxes);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "clock/face/face_offset.h"
 #include "clock/face/hands.h"
 
 namespace {
-
-bool IsEmpty(const CRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
 
 bool Contains(const CRect& outer, const CRect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
@@ -21,6 +19,23 @@ bool Contains(const CRect& outer, const CRect& inner) {
 CRect Within(const CRect& box, const CRect& client) {
     return {std::max(box.left, client.left), std::max(box.top, client.top),
             std::min(box.right, client.right), std::min(box.bottom, client.bottom)};
+}
+
+}  // namespace
+
+bool IsEmpty(const CRect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+namespace {
+
+CRect Around(const CRect& a, const CRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+int64_t Area(const CRect& r) {
+    return int64_t{r.Width()} * r.Height();
 }
 
 }  // namespace
@@ -157,4 +172,30 @@ std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
         if (!held) distinct.push_back(box);
     }
     return distinct;
+}
+
+std::vector<CRect> MergedBoxes(std::vector<CRect> boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size();) {
+            const CRect both = Around(boxes[i], boxes[j]);
+            if (!IsEmpty(boxes[i]) && !IsEmpty(boxes[j]) &&
+                Area(both) <= Area(boxes[i]) + Area(boxes[j])) {
+                boxes[i] = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                j = i + 1;  // the grown box may reach those passed over
+            } else {
+                ++j;
+            }
+        }
+    }
+    return boxes;
+}
+
+CRect AroundCrossing(const std::vector<CRect>& boxes, const std::vector<CRect>& crossing) {
+    CRect around;
+    for (const CRect& box : boxes) {
+        if (!IntersectsAny(crossing, box)) continue;
+        around = IsEmpty(around) ? box : Around(around, box);
+    }
+    return around;
 }

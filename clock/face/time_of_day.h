@@ -72,6 +72,14 @@ std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout);
 
 // Each box of `boxes` once, none that another holds.
 std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes);
+// `boxes` with those that lie mostly over each other merged: two become the
+// box around both where it holds no more pixels than the two together. Each
+// box is a copy and a request, which cost more than its pixels.
+std::vector<CRect> MergedBoxes(std::vector<CRect> boxes);
+// The box around those of `boxes` that cross any of `crossing`; empty when
+// none does.
+CRect AroundCrossing(const std::vector<CRect>& boxes, const std::vector<CRect>& crossing);
+bool IsEmpty(const CRect& r);
 bool Intersects(const CRect& a, const CRect& b);
 // Whether any of `boxes` intersects `box`.
 bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box);
