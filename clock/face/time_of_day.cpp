@@ -21,14 +21,6 @@ CRect Within(const CRect& box, const CRect& client) {
             std::min(box.right, client.right), std::min(box.bottom, client.bottom)};
 }
 
-}  // namespace
-
-bool IsEmpty(const CRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-namespace {
-
 CRect Around(const CRect& a, const CRect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
@@ -39,6 +31,10 @@ int64_t Area(const CRect& r) {
 }
 
 }  // namespace
+
+bool IsEmpty(const CRect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 bool Intersects(const CRect& a, const CRect& b) {
     return !IsEmpty(a) && !IsEmpty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
