@@ -18,9 +18,7 @@ void WarnOfMissingFonts() {
                      " install fonts-ipafont-gothic (or fonts-vlgothic, fonts-noto-cjk)\n",
                      AfxGetAppName());
     }
-    // The families that the face's small texts ask for.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Unifont-JP")) &&
-        !QFontDatabase::hasFamily(QStringLiteral("Unifont"))) {
+    if (!FirstInstalledFamily(PanelFontFamilies())) {
         std::fprintf(stderr,
                      "%s: GNU Unifont is not installed, so the texts in the face's corners take"
                      " another font, of other widths; install fonts-unifont\n",

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -97,6 +98,13 @@ using CoverageDraw = std::function<void(QPainter&, const QColor&)>;
 std::string CoverageKey(char shape, std::initializer_list<int> numbers);
 bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
                  COLORREF color, const CoverageDraw& draw);
+
+// Of `families`, the first that is installed, by the names Qt knows fonts by;
+// none when none is.
+std::optional<QString> FirstInstalledFamily(const QStringList& families);
+// The panel font's families, the stock font of the face's small texts, best
+// first.
+const QStringList& PanelFontFamilies();
 
 // Creates the stock objects on first use; the fonts need the Qt application.
 GdiObject* StockObject(int index);

@@ -42,22 +42,32 @@ QStringList FontFamilies(const QString& face) {
     return families;
 }
 
-// Of `families`, the first that is installed, alone: it is the one Qt draws
-// with, and given the others as well Qt works out, for every script it loads
-// the font for, the whole list of fonts to fall back on (a sort of every
-// installed font, most of what drawing the first face costs). A glyph the
-// font lacks still comes from another font, found when it is needed.
-QStringList FirstInstalled(const QStringList& families) {
+}  // namespace
+
+std::optional<QString> FirstInstalledFamily(const QStringList& families) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
+    return std::nullopt;
+}
+
+const QStringList& PanelFontFamilies() {
+    static const QStringList families{"Unifont-JP", "Unifont"};
     return families;
 }
 
+namespace {
+
+// A font of `families` is made with the first installed one alone: it is the
+// one Qt draws with, and given the others as well Qt works out, for every
+// script it loads the font for, the whole list of fonts to fall back on (a
+// sort of every installed font, most of what drawing the first face costs).
+// A glyph the font lacks still comes from another font, found when needed.
 QFont AliasedFont(const QStringList& families) {
     QFont font;
-    font.setFamilies(FirstInstalled(families));
+    const std::optional<QString> installed = FirstInstalledFamily(families);
+    font.setFamilies(installed ? QStringList{*installed} : families);
     font.setStyleStrategy(QFont::NoAntialias);
     // Glyphs keep one shape at every scale of the screen: Qt would stop
     // hinting them once a screen scales, though they are drawn at their own
@@ -71,7 +81,7 @@ QFont AliasedFont(const QStringList& families) {
 // full-width glyphs; GNU Unifont has exactly those metrics, and its Japanese
 // edition draws kanji in their Japanese forms.
 QFont SystemFont() {
-    QFont font = AliasedFont({"Unifont-JP", "Unifont"});
+    QFont font = AliasedFont(PanelFontFamilies());
     font.setPixelSize(16);
     return font;
 }
