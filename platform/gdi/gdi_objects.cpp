@@ -42,23 +42,6 @@ QStringList FontFamilies(const QString& face) {
     return families;
 }
 
-}  // namespace
-
-std::optional<QString> FirstInstalledFamily(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    }
-    return std::nullopt;
-}
-
-const QStringList& PanelFontFamilies() {
-    static const QStringList families{"Unifont-JP", "Unifont"};
-    return families;
-}
-
-namespace {
-
 // A font of `families` is made with the first installed one alone: it is the
 // one Qt draws with, and given the others as well Qt works out, for every
 // script it loads the font for, the whole list of fonts to fall back on (a
@@ -138,6 +121,19 @@ GdiObject* MakeStock(GdiObject* object) {
 }
 
 }  // namespace
+
+std::optional<QString> FirstInstalledFamily(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return std::nullopt;
+}
+
+const QStringList& PanelFontFamilies() {
+    static const QStringList families{"Unifont-JP", "Unifont"};
+    return families;
+}
 
 QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
