@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kVersionText = "2.0.6.2";
+constexpr std::string_view kVersionText = ORBANEL_VERSION;
 constexpr std::string_view kWebAddressText = ORBANEL_WEB_ADDRESS;
 constexpr COLORREF kCornerColor = RGB(250, 160, 160);
 

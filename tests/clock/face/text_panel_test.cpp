@@ -134,7 +134,7 @@ TEST_F(TextPanel, CornerTexts) {
                  {292 - 48, 406 - 48, "金曜日", kDial, true}});
     ExpectTexts(frame, 292, 406,
                 {{0, 406 - 16, ORBANEL_WEB_ADDRESS, kCorner, false},
-                 {0, 406 - 32, "2.0.6.2", kCorner, false}});
+                 {0, 406 - 32, ORBANEL_VERSION, kCorner, false}});
 }
 
 TEST_F(TextPanel, WithoutTheSettingsFileTheDigitalTextsAreBlack) {
