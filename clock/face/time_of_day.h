@@ -79,7 +79,5 @@ std::vector<CRect> MergedBoxes(std::vector<CRect> boxes);
 // The box around those of `boxes` that cross any of `crossing`; empty when
 // none does.
 CRect AroundCrossing(const std::vector<CRect>& boxes, const std::vector<CRect>& crossing);
-bool IsEmpty(const CRect& r);
-bool Intersects(const CRect& a, const CRect& b);
 // Whether any of `boxes` intersects `box`.
 bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box);
