@@ -23,29 +23,28 @@ DialogTemplate AboutBox() {
 }
 
 DialogTemplate ColorDialog() {
-    return {
-        IDD_COLOR_DIALOG,
-        "orbanelcolor",
-        320,
-        200,
-        "MS UI Gothic",
-        9,
-        {
-            {PushButton, IDCANCEL, "キャンセル", 263, 126, 50, 16, WS_TABSTOP},
-            {PushButton, IDC_SAVE, "上書き保存", 263, 97, 50, 14, WS_TABSTOP},
-            {PushButton, IDC_RECALL, "以前の設定を呼び出す", 233, 63, 80, 14, WS_TABSTOP},
-            {Static, IDC_STATIC, "赤の輝度0～255", 25, 22, 48, 8, WS_GROUP},
-            {Static, IDC_STATIC, "緑の輝度0～255", 25, 47, 48, 8, WS_GROUP},
-            {Static, IDC_STATIC, "青の輝度0～255", 26, 76, 48, 8, WS_GROUP},
-            {Edit, IDC_RED, "", 93, 18, 40, 14, WS_TABSTOP},
-            {Edit, IDC_GREEN, "", 93, 43, 40, 14, WS_TABSTOP},
-            {Edit, IDC_BLUE, "", 92, 71, 40, 14, WS_TABSTOP},
-            {GroupBox, IDC_STATIC, "表示形式", 23, 96, 195, 40, 0},
-            {AutoRadioButton, IDC_MODE_MIST, "霧：ゴースト", 37, 111, 47, 10, WS_GROUP},
-            {AutoRadioButton, IDC_MODE_SKELETON, "スケルトン", 129, 111, 42, 10, 0},
-            {Static, IDC_STATIC, "透明度0～100", 30, 158, 42, 8, WS_GROUP},
-            {Edit, IDC_TRANSPARENCY, "", 92, 153, 40, 14, WS_TABSTOP},
-        }};
+    return {IDD_COLOR_DIALOG,
+            "orbanelcolor",
+            320,
+            200,
+            "MS UI Gothic",
+            9,
+            {
+                {PushButton, IDCANCEL, "キャンセル", 263, 126, 50, 16, WS_TABSTOP},
+                {PushButton, IDC_SAVE, "上書き保存", 263, 97, 50, 14, WS_TABSTOP},
+                {PushButton, IDC_RECALL, "以前の設定を呼び出す", 233, 63, 80, 14, WS_TABSTOP},
+                {Static, IDC_STATIC, "赤の輝度0～255", 25, 22, 48, 8, WS_GROUP},
+                {Static, IDC_STATIC, "緑の輝度0～255", 25, 47, 48, 8, WS_GROUP},
+                {Static, IDC_STATIC, "青の輝度0～255", 26, 76, 48, 8, WS_GROUP},
+                {Edit, IDC_RED, "", 93, 18, 40, 14, WS_TABSTOP},
+                {Edit, IDC_GREEN, "", 93, 43, 40, 14, WS_TABSTOP},
+                {Edit, IDC_BLUE, "", 92, 71, 40, 14, WS_TABSTOP},
+                {GroupBox, IDC_STATIC, "表示形式", 23, 96, 195, 40, 0},
+                {AutoRadioButton, IDC_MODE_MIST, "霧：ゴースト", 37, 111, 47, 10, WS_GROUP},
+                {AutoRadioButton, IDC_MODE_SKELETON, "スケルトン", 129, 111, 42, 10, 0},
+                {Static, IDC_STATIC, "透明度0～100", 30, 158, 42, 8, WS_GROUP},
+                {Edit, IDC_TRANSPARENCY, "", 92, 153, 40, 14, WS_TABSTOP},
+            }};
 }
 
 }  // namespace

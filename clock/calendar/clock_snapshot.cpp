@@ -72,8 +72,7 @@ std::string FormatDateText(const ClockSnapshot& snapshot) {
 
 std::string WeekdayName(int32_t weekday) {
     static const std::array<std::string, 7> names = {
-        "日曜日", "月曜日", "火曜日", "水曜日",
-        "木曜日", "金曜日", "土曜日",
+        "日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日",
     };
     return weekday >= 1 && weekday <= 7 ? names[static_cast<size_t>(weekday - 1)] : std::string();
 }

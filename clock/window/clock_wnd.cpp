@@ -30,8 +30,8 @@ BOOL CClockWnd::CreateClockWindow() {
     const char* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow,
                                                 reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
     return CreateEx(WS_EX_LAYERED, className,
-                    "OrbanelVesko １０分毎にタイトルバーを書き直しています",
-                    WS_OVERLAPPEDWINDOW, 150, 100, 300, 440, nullptr, nullptr);
+                    "OrbanelVesko １０分毎にタイトルバーを書き直しています", WS_OVERLAPPEDWINDOW,
+                    150, 100, 300, 440, nullptr, nullptr);
 }
 
 int CClockWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {

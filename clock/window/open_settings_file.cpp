@@ -36,7 +36,6 @@ void OpenSettingsFile(CWnd* owner) {
     const HINSTANCE result = ShellExecuteA(owner->GetSafeHwnd(), nullptr, chosenFilePath.c_str(),
                                            nullptr, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(result) <= 32) {
-        MessageBoxA(owner->GetSafeHwnd(), "実行に失敗しました",
-                    "失敗", MB_OK);
+        MessageBoxA(owner->GetSafeHwnd(), "実行に失敗しました", "失敗", MB_OK);
     }
 }

@@ -104,8 +104,8 @@ TEST(MessageBoxTest, ShowsTextsButtonsAndIconAndReturnsTheAnswer) {
         SeenBox seen;
         int result = 0;
         RunTestApp([&](CWinApp&) {
-            result = ShowAndAnswer(nullptr, "実行に<b>失敗</b>しました", "終了確認",
-                                   c.type, c.answer, seen);
+            result = ShowAndAnswer(nullptr, "実行に<b>失敗</b>しました", "終了確認", c.type,
+                                   c.answer, seen);
             return FALSE;
         });
         EXPECT_EQ(result, c.result);

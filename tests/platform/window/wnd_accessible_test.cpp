@@ -54,8 +54,7 @@ TEST(WndAccessibleTest, TheNameAndDescriptionSetAreReadInsteadOfTheTitle) {
     CWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, "title");
-        wnd.SetAccessibleText("OrbanelVesko",
-                              "金曜日\n12時  0分\n2007年  6月 15日");
+        wnd.SetAccessibleText("OrbanelVesko", "金曜日\n12時  0分\n2007年  6月 15日");
         wnd.SetWindowText("25日間・OrbanelVesko");
         QWindow* window = WindowOf(wnd.GetSafeHwnd());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
