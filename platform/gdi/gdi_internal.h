@@ -99,8 +99,8 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers);
 bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
                  COLORREF color, const CoverageDraw& draw);
 
-// Of `families`, the first that is installed, by the names Qt knows fonts by;
-// none when none is.
+// Of `families`, the first that is installed, by any of its names in any
+// language; none when none is.
 std::optional<QString> FirstInstalledFamily(const QStringList& families);
 // The panel font's families, the stock font of the face's small texts, best
 // first.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # orbanelframe writes a PNG of the given size from the files of the given
 # folder, whichever encoding the schedule is in and however long its lines,
-# with every character it holds, saying nothing but its path, also outside a
-# desktop session; and refuses, in one line and with status 2, options it does
-# not know and dates and sizes that do not exist.
+# with every character it holds and under a Japanese locale as under C, saying
+# nothing but its path, also outside a desktop session; and refuses, in one
+# line and with status 2, options it does not know and dates and sizes that do
+# not exist.
 set -euo pipefail
 tool=$1
 work=$(mktemp -d)
@@ -61,8 +62,8 @@ cmp -s "$work/cp932.png" "$work/misread.png" && { echo "a misread schedule gave 
 
 # Characters that code page 932 lacks reach the face, in UTF-8 and in UTF-16:
 # each label paints otherwise than itself with those characters as '?'.
-lacking=("Jürgen's birthday" "생일 (Korean)" "生日快乐 这个")
-questioned=("J?rgen's birthday" "?? (Korean)" "生日快? ?个")
+lacking=("Jürgen's birthday" "생일 (Korean)" "生日快乐 这个" "birthday 🎂" "birthday 🎉")
+questioned=("J?rgen's birthday" "?? (Korean)" "生日快? ?个" "birthday ?" "birthday ?")
 for i in "${!lacking[@]}"; do
     mkdir "$work/lacking$i" "$work/lacking16-$i" "$work/questioned$i"
     printf '%s\r\n1\r\n1\r\n2007\r\n06\r\n20\r\n' "${lacking[$i]}" >"$work/lacking$i/orbaneldata1.txt"
@@ -75,6 +76,22 @@ for i in "${!lacking[@]}"; do
         echo "the face of '${lacking[$i]}' is that of '${questioned[$i]}', or differs in UTF-16" >&2
         exit 1
     fi
+done
+# Beyond the Basic Multilingual Plane too, from a font that has the characters:
+# without one both would be the same empty box.
+cmp -s "$work/lacking3.png" "$work/lacking4.png" && { echo "🎂 and 🎉 paint the same" >&2; exit 1; }
+
+# Under a Japanese locale fontconfig names the fonts in Japanese (IPAゴシック):
+# the face is the same as under C.UTF-8, for a Japanese and an ASCII schedule.
+locale -a | grep -qix 'ja_JP.utf8' || { echo "ja_JP.UTF-8 is not generated (scripts/install-deps tests)" >&2; exit 1; }
+mkdir "$work/ascii"
+printf '%s\r\n' Meeting 1 1 2007 06 20 Dentist 1 1 2007 07 30 >"$work/ascii/orbaneldata1.txt"
+for folder in cp932 ascii; do
+    for locale in C.UTF-8 ja_JP.UTF-8; do
+        LC_ALL=$locale paint_frame "$work/$folder" "$work/$folder-$locale.png"
+    done
+    cmp -s "$work/$folder-C.UTF-8.png" "$work/$folder-ja_JP.UTF-8.png" ||
+        { echo "the face of the $folder schedule differs under ja_JP.UTF-8" >&2; exit 1; }
 done
 
 # A 300 KB first label costs the items after it nothing: the face is that of
