@@ -19,6 +19,14 @@ Utf8Decoder::~Utf8Decoder() {
 }
 
 void Utf8Decoder::Convert(std::string_view bytes, std::string& out) {
+    // ASCII at a character's start stands for itself in either byte encoding:
+    // a line of megabytes costs its copy, not a conversion.
+    const bool byteEncoding = from_ == TextEncoding::kCp932 || from_ == TextEncoding::kUtf8;
+    if (byteEncoding && cutOff_.empty() &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        out.append(bytes);
+        return;
+    }
     std::string joined;
     if (!cutOff_.empty()) {
         joined = cutOff_;
