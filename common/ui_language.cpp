@@ -35,9 +35,12 @@ std::vector<std::string> CatalogueLanguages(const LocaleVariables& variables) {
         const std::string_view entry = list.substr(start, end - start);
         start = end + 1;
         if (entry.empty()) continue;
-        // The program's own texts are what gettext shows for these: nothing
-        // after them is reached.
-        if (IsCOrPosix(entry) || LanguageOf(entry) == "ja") return languages;
+        // The program's own texts are what gettext shows for these, and C
+        // says so in its list: nothing after them is reached.
+        if (IsCOrPosix(entry) || LanguageOf(entry) == "ja") {
+            if (!languages.empty()) languages.emplace_back("C");
+            return languages;
+        }
         languages.emplace_back(entry);
         if (LanguageOf(entry) == "en") return languages;
     }

@@ -17,8 +17,9 @@ struct LocaleVariables {
 // and LANG that is set; under C or POSIX (C.UTF-8 too) LANGUAGE is ignored and
 // the program's own texts are shown, else LANGUAGE lists the languages, or the
 // locale alone when LANGUAGE is empty. The program's own texts are Japanese:
-// the list ends before the first Japanese, C or POSIX entry, and when it ran
-// out without one English follows as the last catalogue. Empty when the
+// the list ends with "C" (gettext's own texts) in place of the first
+// Japanese, C or POSIX entry, or with English as the last catalogue when it
+// ran out without one; its own list gives the same list again. Empty when the
 // program's own texts are to be shown.
 std::vector<std::string> CatalogueLanguages(const LocaleVariables& variables);
 

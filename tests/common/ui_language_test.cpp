@@ -43,13 +43,25 @@ const Case kCases[] = {
     {"LanguageIgnoredUnderC", {"de:fr", "", "", "C.UTF-8"}, {}},
     {"LanguageIgnoredWhenNothingSet", {"de", "", "", ""}, {}},
     {"LanguageUnderJapaneseLocale", {"de", "", "", "ja_JP.UTF-8"}, Languages{"de", "en"}},
-    {"JapaneseInTheListEndsIt", {"de:ja:fr", "", "", "de_DE.UTF-8"}, Languages{"de"}},
+    {"JapaneseInTheListEndsIt", {"de:ja:fr", "", "", "de_DE.UTF-8"}, Languages{"de", "C"}},
     {"JapaneseFirstInTheList", {"ja_JP:de", "", "", "de_DE.UTF-8"}, {}},
-    {"CInTheListEndsIt", {"fr:C:de", "", "", "de_DE.UTF-8"}, Languages{"fr"}},
+    {"CInTheListEndsIt", {"fr:C:de", "", "", "de_DE.UTF-8"}, Languages{"fr", "C"}},
     {"EnglishInTheListEndsIt", {"en_GB:de", "", "", "de_DE.UTF-8"}, Languages{"en_GB"}},
     {"EmptyEntriesSkipped", {"::de::", "", "", "fr_FR.UTF-8"}, Languages{"de", "en"}},
     {"ModifierKept", {"", "", "", "sr_RS.UTF-8@latin"}, Languages{"sr_RS.UTF-8@latin", "en"}},
 };
+
+// A program that chose once and set LANGUAGE to its choice chooses the same
+// again.
+TEST_P(CatalogueLanguagesTest, ItsOwnListGivesTheSameList) {
+    const std::vector<std::string>& languages = GetParam().languages;
+    if (languages.empty()) return;
+    std::string list;
+    for (const std::string& language : languages) list += (list.empty() ? "" : ":") + language;
+    LocaleVariables again = GetParam().variables;
+    again.language = list;
+    EXPECT_EQ(CatalogueLanguages(again), languages);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, CatalogueLanguagesTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
