@@ -115,9 +115,9 @@ const QFontMetrics& FontMetrics(GdiObject* font);
 int MaxGlyphWidth(GdiObject* font);
 // The height of a line of text.
 int FontHeight(GdiObject* font);
-// The width and height of a CP932 text in a font. The face's texts repeat
+// The width and height of a UTF-8 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
-CSize CachedExtent(GdiObject* font, std::string_view cp932);
+CSize CachedExtent(GdiObject* font, std::string_view text);
 // Qt's font machinery needs a GUI application. Off-screen users (tests, the
 // frame tool) get one on the offscreen platform if none exists yet.
 void EnsureGuiApplication();
