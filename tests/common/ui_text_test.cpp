@@ -47,7 +47,7 @@ TEST_F(DesktopLanguage, EnglishUnderEnglishAndLanguagesWithoutACatalogue) {
         SCOPED_TRACE(lang);
         Use("", lang);
         EXPECT_STREQ(UiText("日曜日"), "Sunday");
-        EXPECT_STREQ(UiTextIn("countdown", "%s %s"), "%s %s");
+        EXPECT_STREQ(UiTextIn("time left", "%s %s"), "%s %s");
         EXPECT_EQ(UiLanguage(), "en");
     }
 }
