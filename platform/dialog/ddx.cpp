@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/decimal.h"
+#include "common/ui_text.h"
 #include "platform/dialog/dialog_controls.h"
 #include "platform/shell/message_box.h"
 #include "platform/text/app_name.h"
@@ -42,7 +43,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
         return;
     }
     if (!ScanDialogInteger(FromQString(edit->text()), value)) {
-        MessageBoxA(pDX->m_pDlgWnd, "Please enter an integer.", AfxGetAppName(),
+        // The platform's own warning, as it reads in the user's language.
+        MessageBoxA(pDX->m_pDlgWnd, UiText("整数を入力してください。"), AfxGetAppName(),
                     MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     }

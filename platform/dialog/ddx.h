@@ -39,8 +39,8 @@ class CDataExchange {
 
 // An edit box and an integer. Toward the control the box shows the value as
 // "%d"; toward the value the box's text must begin with an integer (see
-// ScanDialogInteger), else the warning "Please enter an integer." shows and the
-// exchange fails on this box.
+// ScanDialogInteger), else the warning "整数を入力してください。" ("Please enter
+// an integer.") shows and the exchange fails on this box.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 
 // The radio group that starts at control `nIDC` and the number of its selected

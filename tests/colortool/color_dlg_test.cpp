@@ -237,7 +237,7 @@ TEST_F(ColorDlgTest, LettersInTheRedBoxStopTheSaveAtTheWarning) {
         d.Click(IDC_SAVE);
 
         ASSERT_EQ(d.boxes.size(), 1u);
-        EXPECT_EQ(d.boxes[0].text, "Please enter an integer.");
+        EXPECT_EQ(d.boxes[0].text, "整数を入力してください。");
         EXPECT_EQ(d.boxes[0].caption, ProgramName());
         EXPECT_TRUE(d.boxes[0].hasIcon);
         EXPECT_EQ(d.FocusedId(), IDC_RED);
@@ -337,7 +337,7 @@ TEST_F(ColorDlgTest, EnterWithLettersInABoxWarnsAndStaysOpen) {
         d.Type(IDC_BLUE, "blue");
         d.Key(Qt::Key_Return);
         stillOpen = d.dialog().isVisible();
-        EXPECT_EQ(BoxTexts(d), std::vector<std::string>{"Please enter an integer."});
+        EXPECT_EQ(BoxTexts(d), std::vector<std::string>{"整数を入力してください。"});
         EXPECT_EQ(d.FocusedId(), IDC_BLUE);
     });
     EXPECT_TRUE(stillOpen);

@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "platform/dialog/dialog_units.h"
 #include "platform/dialog/edit_box_labels.h"
 #include "tests/platform/dialog/dialog_driver.h"
@@ -323,7 +325,7 @@ TEST(DialogTest, ABoxWithoutAnIntegerStopsTheExchangeThere) {
         updated = dlg.UpdateData(TRUE);
 
         ASSERT_EQ(d.boxes.size(), 1u);
-        EXPECT_EQ(d.boxes[0].text, "Please enter an integer.");
+        EXPECT_EQ(d.boxes[0].text, "整数を入力してください。");
         EXPECT_EQ(d.boxes[0].caption, ProgramName());
         EXPECT_TRUE(d.boxes[0].hasIcon);
         EXPECT_EQ(d.FocusedId(), kSecond);
@@ -334,6 +336,38 @@ TEST(DialogTest, ABoxWithoutAnIntegerStopsTheExchangeThere) {
     EXPECT_EQ(dlg.second, 0);
     EXPECT_EQ(dlg.choice, 0);
     EXPECT_EQ(dlg.third, 77);
+}
+
+// The warning is the platform's own, worded as the platform words it in the
+// user's language: Japanese wherever the programs' own texts are shown.
+TEST(DialogTest, TheIntegerWarningReadsInTheLanguageInUse) {
+    struct Case {
+        const char* lang;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "整数を入力してください。"},
+        {"ja_JP.UTF-8", "整数を入力してください。"},
+        {"en_US.UTF-8", "Please enter an integer."},
+        {"de_DE.UTF-8", "Please enter an integer."},  // no catalogue of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        UseDesktopLanguage();
+        ProbeDlg dlg;
+        std::vector<std::string> texts;
+        RunDialog(dlg, [&](DialogDriver& d) {
+            d.Type(kFirst, "x");
+            dlg.UpdateData(TRUE);
+            for (const auto& box : d.boxes) texts.push_back(box.text);
+        });
+        UseCatalogueLanguages({}, "");
+        EXPECT_EQ(texts, std::vector<std::string>{c.warning});
+    }
 }
 
 TEST(DialogTest, EnterInAnEditBoxSendsOkWhichClosesAfterTheExchange) {
