@@ -68,6 +68,8 @@ e2e_cleanup() {
     else
         rm -rf "$E2E_DIR"
     fi
+    # The folder of the run before e2e_on_private_session_bus, if any.
+    rm -rf "${E2E_PRIVATE_BUS:-}"
 }
 trap e2e_cleanup EXIT
 
@@ -171,11 +173,14 @@ e2e_screenshot() {
 
 # Runs the test script again, with its arguments, under a session bus of its
 # own, which ends with it: the accessibility bus and its registry start there
-# when first asked for, apart from any desktop session. Call it first.
+# when first asked for, apart from any desktop session. Call it first. The
+# bus's services keep their sockets in this run's runtime folder (the
+# accessibility bus at at-spi/bus there): without one they would all take
+# ~/.cache/at-spi/bus, where tests side by side take each other's bus away.
+# The script run again has a folder of its own and removes this one at exit.
 e2e_on_private_session_bus() {
     [ -n "${E2E_PRIVATE_BUS:-}" ] && return 0
-    rm -rf "$E2E_DIR"
-    E2E_PRIVATE_BUS=1 exec env -u XDG_RUNTIME_DIR dbus-run-session -- bash "$0" "$@"
+    E2E_PRIVATE_BUS=$E2E_DIR exec dbus-run-session -- bash "$0" "$@"
 }
 
 # Prints the id of the first visible window whose name matches the extended
