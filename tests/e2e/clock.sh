@@ -17,8 +17,9 @@ clock_start() {
     CLOCK_WIN=$(e2e_wait_window_of "$CLOCK_PID") || exit 1
 }
 
-# Whether the title has left the text it was created with.
-clock_retitled() { [ "$(e2e_title "$CLOCK_WIN")" != "$CLOCK_INITIAL_TITLE" ]; }
+# Whether the title has left the text it was created with: $1, else the
+# programs' own.
+clock_retitled() { [ "$(e2e_title "$CLOCK_WIN")" != "${1:-$CLOCK_INITIAL_TITLE}" ]; }
 
 # Writes a file of CR LF lines, given as arguments in UTF-8, in code page 932.
 clock_write_lines() {

@@ -8,13 +8,6 @@ source "$(dirname "$0")/colortool.sh"
 program=$1
 expected=$2
 
-# Where the dialog's controls are, in pixels of its client area: the centres
-# of the template's rectangles at 7 × 13 pixels per 4 × 8 dialog units.
-SKELETON=(240 188)
-SAVE=(504 169)
-RECALL=(478 113)
-FREE_SPOT=(20 300)
-
 e2e_start_display
 cd "$E2E_DIR" || exit 1
 
@@ -47,9 +40,9 @@ cp orbanelcolor.ini earlier.ini
 colortool_start "$program"
 e2e_screenshot opened.png
 type_values 200 100 50 80
-e2e_click_in "$COLORTOOL_WIN" "${SKELETON[@]}"
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SKELETON[@]}"
 e2e_screenshot typed.png
-e2e_click_in "$COLORTOOL_WIN" "${SAVE[@]}"
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
 e2e_check "saving asks for confirmation first" e2e_poll colortool_box_open
 e2e_check "nothing is written while the box is open" file_is earlier.ini
 e2e_key Return
@@ -61,9 +54,9 @@ e2e_check "the tool stays open after saving" e2e_alive "$COLORTOOL_PID"
 # what the dialog then holds.
 printf '10\r\n20\r\n30\r\n0\r\n40\r\n' >orbanelcolor.ini
 type_values 1 2 3 4
-e2e_click_in "$COLORTOOL_WIN" "${RECALL[@]}"
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_RECALL[@]}"
 e2e_screenshot recalled.png
-e2e_click_in "$COLORTOOL_WIN" "${SAVE[@]}"
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
 e2e_check "a save after recall asks for confirmation" e2e_poll colortool_box_open
 e2e_key Return
 e2e_poll colortool_box_closed
@@ -71,7 +64,7 @@ e2e_check "recall put the file's values into the dialog" \
     test "$(head -n5 orbanelcolor.ini | tr -d '\r' | tr '\n' ' ')" = "10 20 30 0 40 "
 
 # The about entry of the system menu, on the dialog's context menu.
-e2e_click_in "$COLORTOOL_WIN" "${FREE_SPOT[@]}" 3
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_FREE_SPOT[@]}" 3
 sleep 0.3
 e2e_screenshot menu.png
 e2e_key a
@@ -85,10 +78,10 @@ e2e_check "and the dialog stays" e2e_alive "$COLORTOOL_PID"
 # Letters in a box: the warning, and no save.
 cp orbanelcolor.ini before-letters.ini
 e2e_activate "$COLORTOOL_WIN"
-e2e_click_in "$COLORTOOL_WIN" 198 40
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_RED[@]}"
 e2e_key ctrl+a
 e2e_type abc
-e2e_click_in "$COLORTOOL_WIN" "${SAVE[@]}"
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
 e2e_check "letters in the red box bring the warning" e2e_poll colortool_box_open
 e2e_key Return
 e2e_poll colortool_box_closed

@@ -35,6 +35,8 @@
 #   e2e_on_private_session_bus "$@"         # first thing: the rest runs on a session bus
 #                                           # of its own (for the accessibility bus)
 #   e2e_poll e2e_tree_reads "$pid" "$expected"   # what a screen reader sees, in tree.txt
+#   e2e_language_of en_US.UTF-8             # the language the programs read in there: en
+#   e2e_no_japanese file...                 # no kana, kanji or full-width form in them
 #   e2e_done                                # exit status: 0 when every check held
 #
 # Waits poll and give up after E2E_TIMEOUT seconds (default 10). With
@@ -384,6 +386,24 @@ e2e_tree_reads() {
     shift 2
     /usr/bin/python3 "$E2E_LIB/atspi_tree.py" --timeout "$E2E_TIMEOUT" "$pid" >"$E2E_DIR/tree.txt" &&
         [ "$(tail -n +2 "$E2E_DIR/tree.txt" | "${@:-cat}")" = "$expected" ]
+}
+
+# The language that the programs' texts read in under locale $1: "ja", their
+# own, under a Japanese locale and under C or POSIX; "en" under any other,
+# English standing in for a language without a translation of its own.
+e2e_language_of() {
+    case $1 in
+        C | C.* | POSIX | ja_* | ja) echo ja ;;
+        *) echo en ;;
+    esac
+}
+
+# Succeeds when the files hold no Japanese character: no kana, no CJK
+# ideograph or punctuation (the ideographic space), none of the full-width
+# forms (１０, ～). (A file that cannot be read fails.)
+e2e_no_japanese() {
+    LC_ALL=C.UTF-8 grep -qP '[\x{3000}-\x{30FF}\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}\x{FF00}-\x{FFEF}]' "$@"
+    [ $? -eq 1 ]
 }
 
 e2e_check() {
