@@ -21,13 +21,11 @@ set_moment() { echo "2007-06-15 $1" >"$moment"; }
 
 # Whether the window's client area shows orbanelframe's picture of $1.
 shows_moment() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-    e2e_screenshot "$E2E_DIR/screen.png"
-    convert "$E2E_DIR/screen.png" -crop "${w}x${h}+$x+$y" +repage "$E2E_DIR/shown.png"
+    local w h
+    read -r _ _ w h < <(e2e_geometry "$CLOCK_WIN")
     "$ORBANELFRAME" --date 2007-06-15 --time "$1" --size "${w}x$h" --folder "$E2E_DIR" \
         --output "$E2E_DIR/painted.png" >/dev/null
-    [ "$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/painted.png" null: 2>&1)" = 0 ]
+    e2e_window_is_picture "$CLOCK_WIN" "$E2E_DIR/painted.png"
 }
 
 # $1: how the frame reaches the server, for the checks' names.

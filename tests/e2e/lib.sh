@@ -21,6 +21,7 @@
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
 #                                           # the window, on a screenshot taken now
+#   e2e_window_is_picture "$win" frame.png  # its client area as that picture, pixel for pixel
 #   e2e_log_presses -rv -geometry 700x650+0+0   # a black window of xev's, or -id "$win":
 #   before=$(e2e_presses); ...; e2e_poll e2e_pressed_since "$before"   # presses on it
 #   e2e_poll e2e_pixel_shows 100 200 0,0,200    # that colour there, to a compositor's rounding
@@ -317,6 +318,16 @@ e2e_window_shows() {
     shift 3
     read -r x y w h < <(e2e_geometry "$win")
     e2e_screenshot "$shot" && [ "$(e2e_count_color "$shot" "$x" "$y" "$w" "$h" "$@")" -gt "$least" ]
+}
+
+# Succeeds when a screenshot taken now shows the client area of window $1
+# pixel for pixel as the picture $2: what was shown is left in shown.png.
+e2e_window_is_picture() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$1")
+    e2e_screenshot "$E2E_DIR/screen.png" &&
+        convert "$E2E_DIR/screen.png" -crop "${w}x${h}+$x+$y" +repage "$E2E_DIR/shown.png" &&
+        [ "$(compare -metric AE "$E2E_DIR/shown.png" "$2" null: 2>&1)" = 0 ]
 }
 
 # Logs the buttons pressed on a window, for e2e_presses, through xev with the
