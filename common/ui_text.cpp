@@ -16,16 +16,19 @@ constexpr const char* kDomain = "orbanel";
 
 bool translating = false;
 
-// The catalogues of a program run from the build tree are the build tree's;
-// an installed one's are where they were installed.
+// The catalogues of a program run from the build tree are the build tree's.
+// An installed one's were installed beside its folder (bin/../share/locale),
+// under whichever prefix `cmake --install --prefix` gave, which need not be
+// the one it was built for.
 std::string CatalogueFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ORBANEL_LOCALEDIR;
     const std::string buildTree = ORBANEL_BUILD_TREE "/";
-    if (!error && program.native().compare(0, buildTree.size(), buildTree) == 0) {
+    if (program.native().compare(0, buildTree.size(), buildTree) == 0) {
         return ORBANEL_BUILD_LOCALEDIR;
     }
-    return ORBANEL_LOCALEDIR;
+    return (program.parent_path() / ORBANEL_LOCALEDIR_FROM_BINDIR).lexically_normal();
 }
 
 std::string Joined(const std::vector<std::string>& languages) {
