@@ -56,30 +56,31 @@ e2e_check "$locale: the labels, the mode group and the buttons" \
     diff <(echo "$dialog") <(tail -n +2 tree.txt)
 cp tree.txt dialog-tree.txt
 
-# Letters in the red box: the warning, then the confirmation of what the
-# boxes then hold.
+# Saves, and checks the box that opens over the dialog, which stays open:
+# what the check says ($1), the box's icon or none and its text (as for
+# box_tree); its tree is kept in $4-tree.txt.
+save_shows_box() {
+    local expected
+    expected=$(box_tree "$2" "$3")
+    e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
+    e2e_poll colortool_box_open
+    e2e_poll e2e_tree_reads "$COLORTOOL_PID" "$expected" box_part
+    e2e_check "$locale: $1" diff <(echo "$expected") <(tail -n +2 tree.txt | box_part)
+    cp tree.txt "$4-tree.txt"
+}
+
+# Letters in the red box: the warning, and no save; then a number, and the
+# confirmation of the colour to be saved.
 e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_RED[@]}"
 e2e_key ctrl+a
 e2e_type abc
-e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
-e2e_poll colortool_box_open
-expected=$(box_tree image "$warning")
-e2e_poll e2e_tree_reads "$COLORTOOL_PID" "$expected" box_part
-e2e_check "$locale: the warning for a box without an integer" \
-    diff <(echo "$expected") <(tail -n +2 tree.txt | box_part)
-cp tree.txt warning-tree.txt
+save_shows_box "the warning for a box without an integer" image "$warning" warning
 e2e_key Return
 e2e_poll colortool_box_closed
 e2e_activate "$COLORTOOL_WIN"
 e2e_key ctrl+a
 e2e_type 200
-e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
-e2e_poll colortool_box_open
-expected=$(box_tree label "$confirmation")
-e2e_poll e2e_tree_reads "$COLORTOOL_PID" "$expected" box_part
-e2e_check "$locale: saving asks first, telling the colour to be saved" \
-    diff <(echo "$expected") <(tail -n +2 tree.txt | box_part)
-cp tree.txt confirmation-tree.txt
+save_shows_box "saving asks first, telling the colour to be saved" label "$confirmation" confirmation
 e2e_key Return
 e2e_check "$locale: the confirmation box closes" e2e_poll colortool_box_closed
 saved() { [ "$(tr -d '\r' <orbanelcolor.ini 2>/dev/null | head -n1)" = 200 ]; }
