@@ -24,7 +24,7 @@ case $language in
         face='Friday\n12:MM\n2007-06-15\n7/10 Report: 25 days\n6/20 Meeting: 5 days'
         minute_free() { sed 's/\\n12:[0-5][0-9]\\n/\\n12:MM\\n/'; }
         quit_caption='Confirm quit'
-        quit_text='Quit OrbanelVesko? (To open a settings file, right-click on the yellow hand.)'
+        quit_text='Quit OrbanelVesko?\n(To open a settings file, right-click on the yellow hand.)'
         buttons=(OK Cancel)
         ;;
     ja)
