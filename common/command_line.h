@@ -43,12 +43,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
 std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
 
 // Makes the per-user folder (only the user may enter it) if it is missing and
-// makes it the working folder. A folder that belongs to another user, or that
+// makes it the working folder and the files' folder (UseFilesFolder). A folder that belongs to another user, or that
 // others may write to, is not used. On failure writes one line to `err` and
 // returns false.
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err);
 
 // What main() does before anything else: reads the command line and, when
-// asked, moves into the per-user folder. Returns the exit status when the
+// asked, moves into the per-user folder; else the working folder is the
+// files' folder, by its name. Returns the exit status when the
 // program must end now; nothing when it goes on.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, const ProgramInfo& program);
