@@ -11,9 +11,6 @@ struct FilesFolder {
     std::mutex lock;
     std::string path;  // empty: the working folder
     bool perUser = false;
-    // The per-user folder last found usable (its device and inode): a
-    // folder made anew under its name is checked before it is used.
-    struct stat checked {};
 };
 
 FilesFolder& Folder() {
@@ -48,7 +45,6 @@ void UseFilesFolder(std::string folder, bool perUser) {
     const std::lock_guard<std::mutex> held(files.lock);
     files.path = std::move(folder);
     files.perUser = perUser;
-    files.checked = {};
 }
 
 void UseWorkingFolderByName() {
@@ -75,25 +71,22 @@ std::string UncheckedPathInFilesFolder(const char* name) {
 std::optional<std::string> PathInFilesFolder(const char* name, std::string* refusal) {
     FilesFolder& files = Folder();
     std::string folderPath;
-    struct stat checked {};
     {
         const std::lock_guard<std::mutex> held(files.lock);
         if (!files.perUser) return UncheckedPath(files, name);
         folderPath = files.path;
-        checked = files.checked;
     }
-    // Looked at without the lock held: a folder that does not answer holds
-    // up only this caller.
-    struct stat folder {};
-    // A folder that is missing now has no files either: the readers and the
+    // Checked at every read and save, which are rare, and without the lock
+    // held: a folder that does not answer holds up only this caller. A
+    // folder that is missing now has no files either: the readers and the
     // save find that out for themselves.
-    if (stat(folderPath.c_str(), &folder) == 0 && !SameFolder(folder, checked)) {
+    struct stat folder {};
+    if (stat(folderPath.c_str(), &folder) == 0) {
         if (const char* reason = PerUserFolderRefusal(folder)) {
             if (refusal) *refusal = "cannot use the folder " + folderPath + ": " + reason;
             return std::nullopt;
         }
     }
     const std::lock_guard<std::mutex> held(files.lock);
-    if (folder.st_ino != 0) files.checked = folder;
     return UncheckedPath(files, name);
 }

@@ -15,7 +15,8 @@
 const char* PerUserFolderRefusal(const struct stat& folder);
 
 // Names the files' folder, an absolute path. A per-user folder is checked
-// (PerUserFolderRefusal) again whenever it is found made anew.
+// (PerUserFolderRefusal) again at each read and save, so that one made anew
+// is used only as one found at start would be.
 void UseFilesFolder(std::string folder, bool perUser);
 
 // Names the working folder as the user named it: $PWD where that is the
