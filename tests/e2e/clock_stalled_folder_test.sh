@@ -17,7 +17,9 @@ daemon=$FUSE_PID
 e2e_start_display
 
 cd "$folder" || exit 1
-e2e_spawn "$ORBANEL"
+# Under the sanitizers: LeakSanitizer stops every thread at exit with ptrace,
+# which a thread waiting for a stopped FUSE daemon never answers.
+e2e_spawn env LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0" "$ORBANEL"
 CLOCK_PID=$E2E_LAST_PID
 cd "$E2E_DIR" || exit 1
 CLOCK_WIN=$(e2e_wait_window_of "$CLOCK_PID") || exit 1
@@ -57,7 +59,9 @@ e2e_key alt+F4
 e2e_check "a close request asks" e2e_wait_shown '^終了確認$'
 e2e_key Return
 e2e_check "and the clock ends while its look still waits" e2e_wait_exit "$CLOCK_PID"
-wait "$CLOCK_PID"
-e2e_check "with status 0" test $? -eq 0
+if ! e2e_alive "$CLOCK_PID"; then
+    wait "$CLOCK_PID"
+    e2e_check "with status 0" test $? -eq 0
+fi
 kill -CONT "$daemon"
 e2e_done
