@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "clock/files/file_round.h"
 #include "clock/files/file_stamp.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -164,18 +163,6 @@ TEST(FileRound, GivesWhatReadingBothFilesEverySecondGives) {
         EXPECT_EQ(round.Files().schedule, read);
     }
     EXPECT_EQ(round.Files().firstItem.label, "golf");
-}
-
-// Runs `condition` until it holds, for at most ten seconds: what a look from
-// the looking thread finds shows at a call after it.
-template <typename Condition>
-bool Eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 TEST(WatchedFiles, TheFirstCallReadsTheFilesAndLaterOnesTakeWhatTheLooksFound) {

@@ -12,11 +12,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "clock/files/schedule_file.h"
@@ -25,6 +23,7 @@
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
+#include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -90,19 +89,6 @@ void UseChooser(const QString& name, QString& startName) {
             }
         },
         Titled(kChooserTitle));
-}
-
-// Runs `tick` (which returns whether what it waits for shows) until it says
-// so, for at most ten seconds: the clock looks at its files from a thread of
-// its own, and a look's findings show at the tick after it.
-template <typename Tick>
-bool TicksUntil(Tick tick) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!tick()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 const char kInitialTitle[] = "OrbanelVesko １０分毎にタイトルバーを書き直しています";
@@ -186,7 +172,7 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n1\r\n2\r\n");
         wnd.OnTimer(3);
         titles.push_back(Title(wnd));  // only timer 2 retitles
-        EXPECT_TRUE(TicksUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             wnd.OnTimer(2);
             return Title(wnd) != titles.back();
         }));
@@ -213,7 +199,7 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
         name = frame->text(QAccessible::Name);
         descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n01\r\n2\r\n");
-        TicksUntil([&] {
+        Eventually([&] {
             wnd.OnTimer(1);
             wnd.UpdateWindow();
             return frame->text(QAccessible::Description) != descriptions[0].join('\n');
@@ -250,7 +236,7 @@ TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
         // a few more looks have found it so. (Looks that come before the
         // file's first look has ended find item 1 as it was.)
         TempFolder::WriteFile(kScheduleFileName, "");
-        EXPECT_TRUE(TicksUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             wnd.OnTimer(2);
             untilTaken.push_back(Title(wnd));
             return untilTaken.back() != passed;
@@ -259,12 +245,12 @@ TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
         // Written again while the title looks: taken, and never the empty
         // item before it.
         TempFolder::WriteFile(kScheduleFileName, schedule);
-        EXPECT_TRUE(TicksUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             wnd.OnTimer(2);
             return Title(wnd) == passed;
         }));
         TempFolder::WriteFile(kScheduleFileName, "");
-        EXPECT_TRUE(TicksUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             wnd.OnTimer(2);
             untilRewritten.push_back(Title(wnd));
             if (untilRewritten.size() == 2) {
