@@ -8,7 +8,7 @@
 // What a program tells about itself on its command line.
 struct ProgramInfo {
     const char* name;         // the command, as typed: "orbanel"
-    const char* version;      // "2.0.6.2"
+    const char* version;      // the build's
     const char* description;  // a few lines for --help: what it does, which files it uses
 };
 

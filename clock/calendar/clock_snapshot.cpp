@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "clock/calendar/time_zone_watch.h"
-#include "common/codepage.h"
 #include "common/text_format.h"
 #include "common/wrap.h"
 
@@ -62,19 +61,18 @@ int32_t MonthPosition(int32_t day, int32_t daysInMonth) {
 }
 
 std::string FormatTimeText(const ClockSnapshot& snapshot) {
-    static const std::string format = Cp932("%2d時 %2d分 %2d秒");
+    static const std::string format = "%2d時 %2d分 %2d秒";
     return FormatText(format, {snapshot.hour, snapshot.minute, snapshot.second});
 }
 
 std::string FormatDateText(const ClockSnapshot& snapshot) {
-    static const std::string format = Cp932("%4d年 %2d月 %2d日");
+    static const std::string format = "%4d年 %2d月 %2d日";
     return FormatText(format, {snapshot.year, snapshot.month, snapshot.day});
 }
 
 std::string WeekdayName(int32_t weekday) {
     static const std::array<std::string, 7> names = {
-        Cp932("日曜日"), Cp932("月曜日"), Cp932("火曜日"), Cp932("水曜日"),
-        Cp932("木曜日"), Cp932("金曜日"), Cp932("土曜日"),
+        "日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日",
     };
     return weekday >= 1 && weekday <= 7 ? names[static_cast<size_t>(weekday - 1)] : std::string();
 }

@@ -34,11 +34,11 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 // is a month length (never 0).
 int32_t MonthPosition(int32_t day, int32_t daysInMonth);
 
-// "%2d時 %2d分 %2d秒" from hour (0 to 23), minute and second, in CP932.
+// "%2d時 %2d分 %2d秒" from hour (0 to 23), minute and second, in UTF-8.
 std::string FormatTimeText(const ClockSnapshot& snapshot);
 
-// "%4d年 %2d月 %2d日", in CP932.
+// "%4d年 %2d月 %2d日", in UTF-8.
 std::string FormatDateText(const ClockSnapshot& snapshot);
 
-// "日曜日" for 1 ... "土曜日" for 7, in CP932; empty for any other value.
+// "日曜日" for 1 ... "土曜日" for 7, in UTF-8; empty for any other value.
 std::string WeekdayName(int32_t weekday);

@@ -1,6 +1,5 @@
 #include "clock/calendar/countdown.h"
 
-#include "common/codepage.h"
 #include "common/text_format.h"
 #include "common/wrap.h"
 
@@ -25,10 +24,10 @@ Countdown ComputeCountdown(const ScheduleItem& item, const ClockSnapshot& today)
 }
 
 std::string FormatCountdownLine(const ScheduleItem& item, const Countdown& countdown) {
-    static const std::string days = Cp932("%s月%s日 %sまで %d日間");
-    static const std::string monthsDays = Cp932("%s月%s日 %sまで %dヶ月 %d日");
-    static const std::string yearsMonthsDays = Cp932("%s月%s日 %sまで %d年 %dヶ月 %d日");
-    static const std::string passed = Cp932("%s月%s日 %sは過ぎました");
+    static const std::string days = "%s月%s日 %sまで %d日間";
+    static const std::string monthsDays = "%s月%s日 %sまで %dヶ月 %d日";
+    static const std::string yearsMonthsDays = "%s月%s日 %sまで %d年 %dヶ月 %d日";
+    static const std::string passed = "%s月%s日 %sは過ぎました";
 
     const std::string_view month = item.monthText, day = item.dayText, label = item.label;
     if (countdown.years == 0 && countdown.months == 0) {

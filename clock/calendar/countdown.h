@@ -18,7 +18,7 @@ struct Countdown {
 // the calendar (month 13, day 0, negative days) go through unchanged.
 Countdown ComputeCountdown(const ScheduleItem& item, const ClockSnapshot& today);
 
-// The item's countdown line in CP932, with its month and day texts as written in
+// The item's countdown line in UTF-8, with its month and day texts as written in
 // the file and its label, e.g. "6月20日 ... まで 5日間", or "...は過ぎました".
 std::string FormatCountdownLine(const ScheduleItem& item, const Countdown& countdown);
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/codepage.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/open_file_name.h"
 #include "platform/shell/shell_execute.h"
@@ -10,7 +9,7 @@
 namespace {
 
 // The last chosen file, for the whole run, as the file system names it (never
-// through CP932, which lacks most of the world's letters). Not limited to 260
+// as a text: a name need not be UTF-8). Not limited to 260
 // bytes: cutting a long path would open another file.
 std::string chosenFilePath;
 
@@ -22,7 +21,7 @@ constexpr char kFilter[] =
 }  // namespace
 
 void OpenSettingsFile(CWnd* owner) {
-    const std::string title = Cp932("OrbanelVeskoの設定したいファイルを選択して下さい");
+    const std::string title = "OrbanelVeskoの設定したいファイルを選択して下さい";
     OPENFILENAMEA ofn;
     ofn.lStructSize = sizeof(OPENFILENAMEA);
     ofn.hwndOwner = owner->GetSafeHwnd();
@@ -37,7 +36,6 @@ void OpenSettingsFile(CWnd* owner) {
     const HINSTANCE result = ShellExecuteA(owner->GetSafeHwnd(), nullptr, chosenFilePath.c_str(),
                                            nullptr, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(result) <= 32) {
-        MessageBoxA(owner->GetSafeHwnd(), Cp932("実行に失敗しました").c_str(),
-                    Cp932("失敗").c_str(), MB_OK);
+        MessageBoxA(owner->GetSafeHwnd(), "実行に失敗しました", "失敗", MB_OK);
     }
 }

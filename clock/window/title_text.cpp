@@ -1,22 +1,21 @@
 #include "clock/window/title_text.h"
 
 #include "clock/calendar/countdown.h"
-#include "common/codepage.h"
 #include "common/text_format.h"
 
 std::string FormatTitleText(const ScheduleItem& item, const ClockSnapshot& today) {
-    if (item.textFlag != 1) return Cp932("一番目の文字は非表示　OrbanelVesko");
+    if (item.textFlag != 1) return "一番目の文字は非表示　OrbanelVesko";
     const Countdown countdown = ComputeCountdown(item, today);
     if (countdown.years == 0 && countdown.months == 0) {
-        return FormatText(Cp932("%d日間・OrbanelVesko"), {countdown.days});
+        return FormatText("%d日間・OrbanelVesko", {countdown.days});
     }
     if (countdown.years == 0) {
-        return FormatText(Cp932("%dヶ月 %d日・OrbanelVesko"), {countdown.months, countdown.days});
+        return FormatText("%dヶ月 %d日・OrbanelVesko", {countdown.months, countdown.days});
     }
     if (countdown.years > 0) {
-        return FormatText(Cp932("%d年 %dヶ月 %d日・OrbanelVesko"),
+        return FormatText("%d年 %dヶ月 %d日・OrbanelVesko",
                           {countdown.years, countdown.months, countdown.days});
     }
-    return FormatText(Cp932("%s月%s日は過ぎました・OrbanelVesko"),
+    return FormatText("%s月%s日は過ぎました・OrbanelVesko",
                       {std::string_view(item.monthText), std::string_view(item.dayText)});
 }

@@ -1,6 +1,5 @@
 #include "platform/dialog/dialog.h"
 
-#include "common/codepage.h"
 #include "platform/dialog/dialog_controls.h"
 #include "platform/dialog/dialog_widget.h"
 #include "platform/text/qt_text.h"
@@ -9,7 +8,7 @@
 namespace {
 
 void AppendStandardEntries(CMenu& menu) {
-    static const std::string close = Cp932("閉じる(&C)");
+    static const std::string close = "閉じる(&C)";
     menu.AppendMenu(MF_STRING, SC_CLOSE, close.c_str());
 }
 
