@@ -10,7 +10,3 @@
 // items that show one, in item order; each as the face draws it.
 std::string DescribeFace(const ClockSnapshot& snapshot, const ScheduleItem& firstItem,
                          const OtherScheduleItems& otherItems);
-
-// The face's time text without its seconds, "10時  8分": a text that is read
-// out once a minute would have them wrong for most of it.
-std::string TimeTextToTheMinute(const ClockSnapshot& snapshot);

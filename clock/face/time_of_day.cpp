@@ -29,27 +29,13 @@ bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box) {
     });
 }
 
-std::vector<std::string> SplitTimeWords(const std::string& text) {
-    std::vector<std::string> words;
-    if (text.empty()) return words;
-    size_t start = 0;
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == ' ' && text[i - 1] != ' ' && i + 1 < text.size()) {
-            words.push_back(text.substr(start, i + 1 - start));
-            start = i + 1;
-        }
-    }
-    words.push_back(text.substr(start));
-    return words;
-}
-
 std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
                                      const std::vector<TimeWord>& before) {
     // Each word where it stands in the whole text, which is as wide as its
     // words together: exact for fonts that do not kern across a space, as
     // the panel font does not. A word's box is placed within its cell as the
     // same word's was, or measured.
-    std::vector<std::string> texts = SplitTimeWords(FormatTimeText(snapshot));
+    TimeWords texts = FormatTimeWords(snapshot);
     std::vector<TimeWord> words(texts.size());
     int whole = 0;
     for (size_t i = 0; i < texts.size(); ++i) {

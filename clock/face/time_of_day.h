@@ -28,10 +28,6 @@ struct TimeWord {
     }
 };
 
-// The words of a time text; a space byte is never part of a double-byte
-// character. Empty for an empty text.
-std::vector<std::string> SplitTimeWords(const std::string& text);
-
 // The words of `snapshot`'s time of day, right-aligned at `right` with their
 // top at `top`, each measured on `dc` in its current font, the panel font.
 // Words that `before` holds at the same place in the text keep their widths:

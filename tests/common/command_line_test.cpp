@@ -186,7 +186,9 @@ TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     ScopedEnv homeEnv("HOME", home.c_str());
     Captured err;
 
-    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    bool made = false;
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file(), &made));
+    EXPECT_TRUE(made);
     const std::string folder = home + "/.local/share/orbanel";
     EXPECT_EQ(std::filesystem::current_path(), folder);
     struct stat status {};
@@ -197,7 +199,8 @@ TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     TempFolder::WriteFile("orbanelcolor.ini", "1\r\n");
     chmod(folder.c_str(), 0750);
     std::filesystem::current_path(temp.path());
-    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file(), &made));
+    EXPECT_FALSE(made);
     EXPECT_EQ(TempFolder::ReadFile("orbanelcolor.ini"), "1\r\n");
     ASSERT_EQ(stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0750u);

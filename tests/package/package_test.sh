@@ -42,6 +42,11 @@ for program in orbanel orbanelcolor; do
         grep -qx "StartupWMClass=$program" "$desktop"
     check "its icon is there in every size" test "$(printf '%s\n' "$share"/icons/hicolor/*/apps/"$id".* | wc -l)" -eq 7
     check "its metainfo is there" test -s "$share/metainfo/$id.metainfo.xml"
+    check "its entry carries the Japanese name" grep -q '^Name\[ja\]=OrbanelVesko' "$desktop"
+    check "and so does its metainfo" grep -q '<name xml:lang="ja">' "$share/metainfo/$id.metainfo.xml"
+done
+for language in en ja; do
+    check "the $language catalogue is there" test -s "$share/locale/$language/LC_MESSAGES/orbanel.mo"
 done
 for page in orbanel orbanelcolor orbanelframe; do
     check "the manual page of $page is there" test -s "$share/man/man1/$page.1.gz"

@@ -119,3 +119,15 @@ for bad in "--date 2007-02-30" "--time 24:00:00" "--size 0x10" "--size 10" "--co
 done
 [ ! -e "$work/bad.png" ]
 echo "orbanelframe: ok"
+
+# The face speaks the locale's language as the clock does: English under
+# en_US.UTF-8 and under a language without a translation of its own, the
+# programs' own Japanese under C.UTF-8.
+mkdir "$work/language"
+printf 'Dentist\r\n1\r\n1\r\n2007\r\n7\r\n1\r\n' >"$work/language/orbaneldata1.txt"
+for locale in C.UTF-8 en_US.UTF-8 de_DE.UTF-8; do
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$locale "$tool" --date 2007-06-10 \
+        --time 10:08:30 --folder "$work/language" --output "$work/$locale.png" >/dev/null
+done
+cmp -s "$work/C.UTF-8.png" "$work/en_US.UTF-8.png" && { echo "the English face is the Japanese one" >&2; exit 1; }
+cmp -s "$work/en_US.UTF-8.png" "$work/de_DE.UTF-8.png" || { echo "German without a translation is not English" >&2; exit 1; }

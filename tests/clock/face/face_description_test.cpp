@@ -44,7 +44,7 @@ TEST(FaceDescription, TheTimeIsTheFacesTimeTextUpToItsSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const ClockSnapshot now = MakeClockSnapshot(2007, 6, 15, c.hour, c.minute, c.second, 6);
-        const std::string text = TimeTextToTheMinute(now);
+        const std::string text = FormatTimeToTheMinute(now);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(FormatTimeText(now).rfind(text, 0), 0u) << "a start of the face's own text";
     }
