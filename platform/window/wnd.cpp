@@ -12,6 +12,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
+#include "platform/text/visible_text.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
@@ -20,6 +21,16 @@
 #include "platform/window/wnd_state.h"
 #include "platform/window/wnd_timer.h"
 #include "platform/window/wnd_widget.h"
+
+namespace {
+
+// A title or a name as the window manager, the tools that list windows and
+// screen readers get it.
+QString OneLineText(const char* text) {
+    return WithVisibleControls(ToQString(text ? text : ""), LineBreaks::kReplaced);
+}
+
+}  // namespace
 
 CWnd::CWnd() : state_(std::make_unique<WndState>()) {}
 
@@ -36,7 +47,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // the layer, not from Qt.
     InstallWndAccessibility();
     auto* window = new WndWindow(*this);
-    window->setTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
+    window->setTitle(OneLineText(lpszWindowName));
     if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
         if (wndClass->icon) window->setIcon(wndClass->icon->icon);
         state_->erasesBackground = wndClass->erasesBackground;
@@ -148,7 +159,7 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/) {
 }
 
 void CWnd::SetWindowText(const char* lpszString) {
-    const QString title = ToQString(lpszString ? lpszString : "");
+    const QString title = OneLineText(lpszString);
     if (state_->window) state_->window->setTitle(title);
     if (state_->widget) state_->widget->setWindowTitle(title);
 }
@@ -182,8 +193,9 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon*/) {
 
 void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription) {
     if (WndWindow* window = state_->window) {
-        SetWndAccessibleText(*window, ToQString(lpszName ? lpszName : ""),
-                             ToQString(lpszDescription ? lpszDescription : ""));
+        SetWndAccessibleText(*window, OneLineText(lpszName),
+                             WithVisibleControls(ToQString(lpszDescription ? lpszDescription : ""),
+                                                 LineBreaks::kKept));
     }
 }
 

@@ -216,6 +216,31 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
     EXPECT_EQ(descriptions[1].size(), 3) << "the line switched off";
 }
 
+// Control characters written into the schedule (here a terminal's title
+// sequence, a screen clear and a carriage return) reach neither the title,
+// which tools that list windows print to terminals, nor a screen reader:
+// each shows as U+FFFD.
+TEST_F(ClockWndTest, ControlCharactersOfTheScheduleReachNeitherTitleNorScreenReader) {
+    TestClockWnd wnd;
+    std::string title;
+    QString description;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        TempFolder::WriteFile(kScheduleFileName,
+                              "Re\rport\r\n1\r\n1\r\n2000\r\n1\x1b]0;pwned\x07\r\n2\x1b[2J\r\n");
+        wnd.UpdateWindow();
+        wnd.OnTimer(2);
+        title = Title(wnd);
+        description = QAccessible::queryAccessibleInterface(&Window(wnd))
+                          ->text(QAccessible::Description)
+                          .split('\n')
+                          .last();
+        return FALSE;
+    });
+    EXPECT_EQ(title, "1�]0;pwned�月2�[2J日は過ぎました・OrbanelVesko");
+    EXPECT_EQ(description.toStdString(), "1�]0;pwned�月2�[2J日 Re�portは過ぎました");
+}
+
 // An editor that empties the schedule and writes it again a moment later:
 // the title keeps item 1 meanwhile and looks again a few times.
 TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
