@@ -232,6 +232,10 @@ void WndWindow::ScreenLost() {
 }
 
 void WndWindow::ShowOwed() {
+    // A window is framed by the time it shows, and the face may not move
+    // again for a while (a clock stopped, or one whose hands have nothing
+    // to do): the outer size is taken then, not at the next paint.
+    TakeOuterSize();
     if (invalid_ || frame_.size() != size()) {
         Paint();
     } else if (screenLost_) {
