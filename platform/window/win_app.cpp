@@ -94,7 +94,7 @@ void OpenDisplay(std::optional<QApplication>& application, int& argc, char** arg
     if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
         displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
     }
-    TakeSizeFromToolkitGeometry(argc, argv);
+    TakeToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
     qInstallMessageHandler(previous);
