@@ -93,6 +93,8 @@ run_cases "under openbox"
 for entry in "${cases[@]:0:5}"; do
     check_geometry "under openbox" "$ORBANELCOLOR" "${entry%%|*}" "${entry#*|}"
 done
-e2e_start_xvfb
+# With no window manager holding a connection, the server would start
+# afresh each time the last program of a case ends, and refuse the next.
+E2E_XVFB_ARGS=-noreset e2e_start_xvfb
 run_cases "without a window manager"
 e2e_done
