@@ -26,6 +26,7 @@
 
 #include "platform/window/session_bus.h"
 #include "platform/window/toolkit_geometry.h"
+#include "platform/window/whole_scale_environment.h"
 #include "platform/window/wnd_window.h"
 
 namespace {
@@ -95,7 +96,7 @@ void OpenDisplay(std::optional<QApplication>& application, int& argc, char** arg
     if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
         displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
     }
-    TakeSizeFromToolkitGeometry(argc, argv);
+    TakeToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
     qInstallMessageHandler(previous);
@@ -139,6 +140,9 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // clicks through, an opacity the compositor applies. On a Wayland desktop
     // they go through XWayland, and natively only when there is none.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Before the font thread starts: it reads the environment too.
+    std::optional<WholeScaleEnvironment> wholeScale;
+    if (scaling == AppScaling::WholePixels && !QApplication::instance()) wholeScale.emplace();
     // Read while the display opens: the first text drawn needs them. The
     // thread reads the environment, which nothing may change while it runs.
     FontConfigPreload fontConfig;
@@ -146,10 +150,6 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // again and again) is used as it is: Qt has one per process.
     std::optional<QApplication> ownApplication;
     if (!QApplication::instance()) {
-        if (scaling == AppScaling::WholePixels) {
-            QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-                Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        }
         const auto open = [&] { OpenDisplay(ownApplication, argc, argv); };
         if (AskSessionBus(kSessionBusPatience) == SessionBusReply::kSilent) {
             fontConfig.Wait();  // before the environment changes; long done by now
@@ -162,6 +162,7 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
     fontConfig.Wait();
+    wholeScale.reset();
     WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.

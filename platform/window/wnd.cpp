@@ -55,9 +55,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // The size given is the outer size; the frame's share is known only once
     // the window manager has framed the window. A width or height on the
     // command line (-geometry) is the inside's.
-    window->resize(nWidth, nHeight);
-    window->setFramePosition(QPoint(x, y));
-    window->SetOuterSize(QSize(nWidth, nHeight), TakeToolkitGeometrySize());
+    PlaceWindow(*window,
+                WindowPlacement(QPoint(x, y), QSize(nWidth, nHeight), TakeToolkitGeometrySpec()));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
