@@ -55,7 +55,7 @@ void WriteFiles(size_t longLabel = 0) {
         if (longLabel > 0 && &item == &items[0]) {
             for (size_t written = 0; written < longLabel; written += piece.size()) file << piece;
         } else {
-            file << Cp932(item[0]);
+            file << Utf8ToCp932(item[0]);
         }
         file << "\r\n1\r\n1\r\n" << item[1] << "\r\n" << item[2] << "\r\n" << item[3] << "\r\n";
     }

@@ -4,8 +4,8 @@
 
 #include "colortool/about_dlg.h"
 #include "colortool/resource.h"
-#include "common/codepage.h"
 #include "common/text_format.h"
+#include "common/ui_text.h"
 #include "platform/shell/message_box.h"
 #include "platform/text/app_name.h"
 
@@ -70,7 +70,7 @@ void CColorDlg::OnSave() {
     // values that stand before it would overwrite the file with stale ones.
     if (!UpdateData(TRUE)) return;
 
-    static const std::string format = Cp932("目盛りの輝度は赤が%d、緑が%d、青が%dです。");
+    const char* format = UiText("目盛りの輝度は赤が%d、緑が%d、青が%dです。");
     const std::string text =
         FormatText(format, {m_settings.red, m_settings.green, m_settings.blue});
     MessageBoxA(GetSafeHwnd(), text.c_str(), AfxGetAppName(), MB_OK);
@@ -78,7 +78,8 @@ void CColorDlg::OnSave() {
     std::string error;
     if (!WriteColorSettings(m_settings, error)) {
         // Without this the user would believe the settings saved.
-        static const std::string failed = Cp932("%s に書き込めませんでした。\n%s");
+        // TRANSLATORS: the file's name, then why it could not be written.
+        const char* failed = UiText("%s に書き込めませんでした。\n%s");
         const std::string message = FormatText(failed, {kColorSettingsFileName, error});
         MessageBoxA(GetSafeHwnd(), message.c_str(), AfxGetAppName(), MB_OK | MB_ICONHAND);
     }

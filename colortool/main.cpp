@@ -7,7 +7,7 @@ CColorApp theApp;
 namespace {
 
 constexpr ProgramInfo kProgram{
-    "orbanelcolor", "1.0.0.2",
+    "orbanelcolor", ORBANELCOLOR_VERSION,
     "The colour settings of the orbanel clock: a dialog that writes the dial\n"
     "colour, display mode and transparency to orbanelcolor.ini in its working\n"
     "folder, and reads them back from it.\n"};

@@ -12,30 +12,22 @@
 namespace {
 
 // Lines 6 to 15: a manual for whoever edits the file by hand.
-const std::array<std::string, 10>& InstructionLines() {
-    static const std::array<std::string, 10> lines = [] {
-        const std::array<std::string_view, 10> utf8 = {
-            "これは「OrbanelVesko」の文字盤やデジタル時計部分の色を設定するためのデータの記録場所で"
-            "す。",
-            "ここから下はプログラムには影響ありませんが、マニュアルとして削除しないことをお勧めしま"
-            "す。2005年01月30日",
-            "一行目：赤の輝度です。半角、0から255の範囲で書いて下さい。",
-            "二行目：緑の輝度です。半角、0から255の範囲で書いて下さい。",
-            "三行目：青の輝度です。半角、0から255の範囲で書いて下さい。",
-            "注意　　純白(255,255,255)にはしないで下さい。",
-            "四行目：Orbanelの表示形式を選んでください。1または0です。",
-            "「スケルトンOrbanel」を希望なら1を、「霧のOrbanel」を希望なら0を入れて下さい。",
-            "五行目：透明度を0から100までの間で指定して下さい。0で一番透明（完全には透明になりませ"
-            "ん。）100で不透明です。",
-            "一行目から三行目はこのファイルを上書き保存するとすぐに反映されます。四行目と五行目の内"
-            "容は更にOrbanelを一度閉じ、再起動したときに反映されます。",
-        };
-        std::array<std::string, 10> cp932;
-        for (size_t i = 0; i < utf8.size(); ++i) cp932[i] = Cp932(utf8[i]);
-        return cp932;
-    }();
-    return lines;
-}
+constexpr std::array<std::string_view, 10> kInstructionLines = {
+    "これは「OrbanelVesko」の文字盤やデジタル時計部分の色を設定するためのデータの記録場所で"
+    "す。",
+    "ここから下はプログラムには影響ありませんが、マニュアルとして削除しないことをお勧めしま"
+    "す。2005年01月30日",
+    "一行目：赤の輝度です。半角、0から255の範囲で書いて下さい。",
+    "二行目：緑の輝度です。半角、0から255の範囲で書いて下さい。",
+    "三行目：青の輝度です。半角、0から255の範囲で書いて下さい。",
+    "注意　　純白(255,255,255)にはしないで下さい。",
+    "四行目：Orbanelの表示形式を選んでください。1または0です。",
+    "「スケルトンOrbanel」を希望なら1を、「霧のOrbanel」を希望なら0を入れて下さい。",
+    "五行目：透明度を0から100までの間で指定して下さい。0で一番透明（完全には透明になりませ"
+    "ん。）100で不透明です。",
+    "一行目から三行目はこのファイルを上書き保存するとすぐに反映されます。四行目と五行目の内"
+    "容は更にOrbanelを一度閉じ、再起動したときに反映されます。",
+};
 
 std::string FileContents(const ColorSettings& settings) {
     std::string text;
@@ -43,8 +35,9 @@ std::string FileContents(const ColorSettings& settings) {
          {settings.red, settings.green, settings.blue, settings.mode, settings.transparency}) {
         text += std::to_string(value) + "\r\n";
     }
-    for (const std::string& line : InstructionLines()) text += line + "\r\n";
-    return text;
+    for (const std::string_view line : kInstructionLines) text.append(line).append("\r\n");
+    // The file is the Japanese desktop's, in its code page.
+    return Utf8ToCp932(text);
 }
 
 }  // namespace

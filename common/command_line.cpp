@@ -51,13 +51,16 @@ void PrintOption(const OptionHelp& option, int width, std::FILE* out) {
 
 // Makes each folder of the absolute `folder` that is missing, for the user
 // alone, as the XDG base directory rules ask. Whatever is in the way is
-// found when the folder is opened.
-void MakeMissingFolders(const std::filesystem::path& folder) {
+// found when the folder is opened. Whether `folder` itself was made.
+bool MakeMissingFolders(const std::filesystem::path& folder) {
     std::filesystem::path part;
+    bool made = false;
     for (const std::filesystem::path& name : folder) {
         part /= name;
-        if (mkdir(part.c_str(), 0700) == 0) chmod(part.c_str(), 0700);
+        made = mkdir(part.c_str(), 0700) == 0;
+        if (made) chmod(part.c_str(), 0700);
     }
+    return made;
 }
 
 // Why the per-user folder must not be used: it is where the files live
@@ -129,14 +132,15 @@ std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home) 
     return {};
 }
 
-bool EnterUserFolder(const ProgramInfo& program, std::FILE* err) {
+bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made) {
     const std::filesystem::path folder =
         UserFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
         std::fprintf(err, "%s: cannot find the per-user folder: HOME is not set\n", program.name);
         return false;
     }
-    MakeMissingFolders(folder);
+    const bool madeNow = MakeMissingFolders(folder);
+    if (made) *made = madeNow;
     // Checked and entered through one descriptor, so that the folder checked
     // is the folder entered.
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -153,10 +157,12 @@ bool EnterUserFolder(const ProgramInfo& program, std::FILE* err) {
     return true;
 }
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv,
-                                     const ProgramInfo& program) {
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
+                                     void (*furnishNewFolder)()) {
     const CommandLine commandLine = ReadCommandLine(argc, argv, program, stdout, stderr);
     if (commandLine.exitCode) return commandLine.exitCode;
-    if (commandLine.userFolder && !EnterUserFolder(program, stderr)) return 1;
+    bool made = false;
+    if (commandLine.userFolder && !EnterUserFolder(program, stderr, &made)) return 1;
+    if (made && furnishNewFolder) furnishNewFolder();
     return std::nullopt;
 }

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "common/codepage.h"
-#include "common/cp932_converter.h"
+#include "common/utf8_decoder.h"
 
 LineReader::LineReader(const char* path) {
     // Opening a device can do things by itself (a tape rewinds), so only a
@@ -43,11 +42,11 @@ ssize_t LineReader::ReadAt(size_t offset) {
 
 void LineReader::DecideEncoding() {
     const ssize_t first = ReadAt(0);
-    if (first <= 0) return;
-    if (const auto mark = FindByteOrderMark({buffer_.data(), static_cast<size_t>(first)})) {
+    const std::string_view head(buffer_.data(), first > 0 ? static_cast<size_t>(first) : 0);
+    if (const auto mark = FindByteOrderMark(head)) {
         encoding_ = mark->encoding;
         offset_ = mark->length;
-    } else {
+    } else if (!head.empty()) {
         // A code page 932 text almost always breaks the rules of UTF-8 within
         // its first few characters, so the look ends early for those.
         Utf8Check check;
@@ -58,7 +57,7 @@ void LineReader::DecideEncoding() {
         }
         if (check.IsUtf8WithNonAscii()) encoding_ = TextEncoding::kUtf8;
     }
-    if (encoding_ != TextEncoding::kCp932) converter_ = std::make_unique<Cp932Converter>(encoding_);
+    decoder_ = std::make_unique<Utf8Decoder>(encoding_);
 }
 
 bool LineReader::Fill() {
@@ -68,17 +67,13 @@ bool LineReader::Fill() {
         const std::string_view bytes(buffer_.data(), static_cast<size_t>(n));
         offset_ += bytes.size();
         atEnd_ = bytes.empty();
-        if (!converter_) {
-            pending_ = bytes;
+        converted_.clear();
+        if (atEnd_) {
+            decoder_->Finish(converted_);
         } else {
-            converted_.clear();
-            if (atEnd_) {
-                converter_->Finish(converted_);
-            } else {
-                converter_->Convert(bytes, converted_);
-            }
-            pending_ = converted_;
+            decoder_->Convert(bytes, converted_);
         }
+        pending_ = converted_;
         if (!pending_.empty()) return true;
     }
     return false;
@@ -102,7 +97,7 @@ std::string LineReader::Next() {
     }
     // Without an LF (the end of the file) a CR at the end is text. A long
     // line is cut where a character ends.
-    line.resize(Cp932PrefixLength(line, kLineCap));
+    line.resize(Utf8PrefixLength(line, kLineCap));
     kept_ += line.size();
     return line;
 }

@@ -11,10 +11,10 @@
 
 #include "common/text_encoding.h"
 
-class Cp932Converter;
+class Utf8Decoder;
 
-// Reads a regular file line by line, as code page 932 texts whatever the
-// encoding the file was written in (see TextEncoding; the file is looked at
+// Reads a regular file line by line, as UTF-8 texts whatever the encoding the
+// file was written in (see TextEncoding; the file is looked at
 // once, when it is opened). A line ends at LF; a CR right before the LF
 // belongs to the line end, and the last line needs no line end. Past the end
 // of what is read every line reads empty.
@@ -28,10 +28,12 @@ class Cp932Converter;
 class LineReader {
   public:
     // As much as the widest window (32767 pixels) can show of a text in the
-    // face's font, whose narrowest characters are 8 pixels wide.
-    static constexpr size_t kLineCap = 4 * 1024;
+    // face's font: its narrowest characters are 8 pixels wide and take up to
+    // three bytes of UTF-8 (half-width katakana), its 16 pixels wide ones up
+    // to four.
+    static constexpr size_t kLineCap = 12 * 1024;
     // Every line the files have (42 at most) is kept whole up to kLineCap.
-    static constexpr size_t kKeptCap = 256 * 1024;
+    static constexpr size_t kKeptCap = 42 * kLineCap;
     // Bounds the time a read takes: what a file holds past this, in lines
     // kept or skipped, is never looked at.
     static constexpr size_t kReadCap = 16 * 1024 * 1024;
@@ -66,7 +68,7 @@ class LineReader {
     int fd_ = -1;
     struct stat opened_ {};
     TextEncoding encoding_ = TextEncoding::kCp932;
-    std::unique_ptr<Cp932Converter> converter_;
+    std::unique_ptr<Utf8Decoder> decoder_;
     std::array<char, 16 * 1024> buffer_;
     std::string converted_;
     std::string_view pending_;

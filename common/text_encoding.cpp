@@ -65,3 +65,26 @@ size_t Utf8CharLength(std::string_view bytes) {
     check.Feed(bytes.substr(0, length));
     return check.Failed() ? 0 : length;
 }
+
+size_t Utf8PrefixLength(std::string_view utf8, size_t cap) {
+    if (utf8.size() <= cap) return utf8.size();
+    size_t end = cap;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
+const char* IconvName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::kCp932:
+            // Microsoft's table: 0x8160 is U+FF5E, where plain Shift-JIS has
+            // the wave dash.
+            return "CP932";
+        case TextEncoding::kUtf16Le:
+            return "UTF-16LE";
+        case TextEncoding::kUtf16Be:
+            return "UTF-16BE";
+        case TextEncoding::kUtf8:
+            break;
+    }
+    return "UTF-8";
+}

@@ -44,3 +44,10 @@ class Utf8Check {
 // The length of the UTF-8 character at the start of `bytes` (1 to 4), or 0
 // when the bytes there are not UTF-8 or the character is cut off.
 size_t Utf8CharLength(std::string_view bytes);
+
+// The length of the longest start of `utf8` (valid UTF-8) that holds at most
+// `cap` bytes and ends where a character ends.
+size_t Utf8PrefixLength(std::string_view utf8, size_t cap);
+
+// The name iconv knows `encoding` by.
+const char* IconvName(TextEncoding encoding);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // The plain value types of the Windows interfaces that the programs are written
@@ -63,5 +64,26 @@ struct CRect {
         right += x;
         top += y;
         bottom += y;
+    }
+    // No width or no height.
+    BOOL IsRectEmpty() const { return left >= right || top >= bottom; }
+    // Becomes what `a` and `b` share; FALSE, and all zeros, when they share
+    // nothing.
+    BOOL IntersectRect(const CRect& a, const CRect& b) {
+        *this = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+        if (IsRectEmpty()) *this = {};
+        return !IsRectEmpty();
+    }
+    // Becomes the rectangle around `a` and `b`, an empty one counting for
+    // nothing; FALSE, and all zeros, when both are empty.
+    BOOL UnionRect(const CRect& a, const CRect& b) {
+        if (a.IsRectEmpty() || b.IsRectEmpty()) {
+            *this = a.IsRectEmpty() ? (b.IsRectEmpty() ? CRect{} : b) : a;
+        } else {
+            *this = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+        }
+        return !IsRectEmpty();
     }
 };

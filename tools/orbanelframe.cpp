@@ -14,6 +14,7 @@
 #include "clock/face/paint_pass.h"
 #include "clock/files/schedule_item.h"
 #include "common/command_line.h"
+#include "common/ui_text.h"
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi_image_dc.h"
 
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // The face's words are in the desktop's language, as the clock's are.
+    UseDesktopLanguage();
     const ClockSnapshot snapshot = SnapshotFor(*options);
     CImageDC window(options->width, options->height);
     ScheduleItem firstItem;

@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "clock/calendar/time_zone_watch.h"
-#include "common/codepage.h"
 #include "common/text_format.h"
+#include "common/ui_text.h"
 #include "common/wrap.h"
 
 ClockSnapshot TakeClockSnapshot() {
@@ -61,20 +61,48 @@ int32_t MonthPosition(int32_t day, int32_t daysInMonth) {
     return WrapDiv(WrapMul(day, 300), daysInMonth);
 }
 
+TimeWords FormatTimeWords(const ClockSnapshot& snapshot) {
+    // TRANSLATORS: the hour, minute and second words of the time of day are
+    // drawn one after another, each from its own number; a word ends with the
+    // space before the next, if the language puts one there.
+    return {FormatText(UiText("%2d時 "), {snapshot.hour}),
+            FormatText(UiText("%2d分 "), {snapshot.minute}),
+            FormatText(UiText("%2d秒"), {snapshot.second})};
+}
+
 std::string FormatTimeText(const ClockSnapshot& snapshot) {
-    static const std::string format = Cp932("%2d時 %2d分 %2d秒");
-    return FormatText(format, {snapshot.hour, snapshot.minute, snapshot.second});
+    const TimeWords words = FormatTimeWords(snapshot);
+    return words[0] + words[1] + words[2];
+}
+
+std::string FormatTimeToTheMinute(const ClockSnapshot& snapshot) {
+    // TRANSLATORS: the time of day without its seconds, for screen readers,
+    // which read it once a minute.
+    return FormatText(UiText("%2d時 %2d分"), {snapshot.hour, snapshot.minute});
 }
 
 std::string FormatDateText(const ClockSnapshot& snapshot) {
-    static const std::string format = Cp932("%4d年 %2d月 %2d日");
-    return FormatText(format, {snapshot.year, snapshot.month, snapshot.day});
+    // TRANSLATORS: the date: year, month, day ("%3$d" takes the day first).
+    return FormatText(UiText("%4d年 %2d月 %2d日"), {snapshot.year, snapshot.month, snapshot.day});
 }
 
 std::string WeekdayName(int32_t weekday) {
-    static const std::array<std::string, 7> names = {
-        Cp932("日曜日"), Cp932("月曜日"), Cp932("火曜日"), Cp932("水曜日"),
-        Cp932("木曜日"), Cp932("金曜日"), Cp932("土曜日"),
-    };
-    return weekday >= 1 && weekday <= 7 ? names[static_cast<size_t>(weekday - 1)] : std::string();
+    switch (weekday) {
+        case 1:
+            return UiText("日曜日");
+        case 2:
+            return UiText("月曜日");
+        case 3:
+            return UiText("火曜日");
+        case 4:
+            return UiText("水曜日");
+        case 5:
+            return UiText("木曜日");
+        case 6:
+            return UiText("金曜日");
+        case 7:
+            return UiText("土曜日");
+        default:
+            return {};
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,11 +35,22 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 // is a month length (never 0).
 int32_t MonthPosition(int32_t day, int32_t daysInMonth);
 
-// "%2d時 %2d分 %2d秒" from hour (0 to 23), minute and second, in CP932.
+// The hour, minute and second words of the time of day, each made from its
+// number in the language in use: "10時 ", " 8分 ", "30秒" in the programs'
+// own texts, "10", ":08", ":30" in English.
+using TimeWords = std::array<std::string, 3>;
+TimeWords FormatTimeWords(const ClockSnapshot& snapshot);
+
+// The three words together: "%2d時 %2d分 %2d秒" from hour (0 to 23), minute
+// and second, in UTF-8.
 std::string FormatTimeText(const ClockSnapshot& snapshot);
 
-// "%4d年 %2d月 %2d日", in CP932.
+// The time to the minute, "10時  8分": a text read out once a minute would
+// have the seconds wrong for most of it.
+std::string FormatTimeToTheMinute(const ClockSnapshot& snapshot);
+
+// "%4d年 %2d月 %2d日", in UTF-8.
 std::string FormatDateText(const ClockSnapshot& snapshot);
 
-// "日曜日" for 1 ... "土曜日" for 7, in CP932; empty for any other value.
+// "日曜日" for 1 ... "土曜日" for 7, in UTF-8; empty for any other value.
 std::string WeekdayName(int32_t weekday);

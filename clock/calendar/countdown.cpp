@@ -1,7 +1,7 @@
 #include "clock/calendar/countdown.h"
 
-#include "common/codepage.h"
 #include "common/text_format.h"
+#include "common/ui_text.h"
 #include "common/wrap.h"
 
 Countdown ComputeCountdown(const ScheduleItem& item, const ClockSnapshot& today) {
@@ -24,24 +24,41 @@ Countdown ComputeCountdown(const ScheduleItem& item, const ClockSnapshot& today)
     return result;
 }
 
-std::string FormatCountdownLine(const ScheduleItem& item, const Countdown& countdown) {
-    static const std::string days = Cp932("%s月%s日 %sまで %d日間");
-    static const std::string monthsDays = Cp932("%s月%s日 %sまで %dヶ月 %d日");
-    static const std::string yearsMonthsDays = Cp932("%s月%s日 %sまで %d年 %dヶ月 %d日");
-    static const std::string passed = Cp932("%s月%s日 %sは過ぎました");
+namespace {
 
+std::string Count(const char* format, int32_t n) {
+    return FormatText(format, {n});
+}
+
+// TRANSLATORS: two parts of the time left, "1 year" and "2 months 3 days".
+std::string Joined(const std::string& first, const std::string& rest) {
+    return FormatText(UiTextIn("time left", "%s %s"), {first, rest});
+}
+
+}  // namespace
+
+std::string FormatTimeLeft(const Countdown& countdown) {
+    const int32_t years = countdown.years, months = countdown.months, days = countdown.days;
+    if (years == 0 && months == 0) {
+        // TRANSLATORS: the days left when less than a month is.
+        return Count(UiPlural("%d日間", "%d日間", days), days);
+    }
+    const std::string monthsDays = Joined(Count(UiPlural("%dヶ月", "%dヶ月", months), months),
+                                          Count(UiPlural("%d日", "%d日", days), days));
+    if (years == 0) return monthsDays;
+    return Joined(Count(UiPlural("%d年", "%d年", years), years), monthsDays);
+}
+
+std::string FormatCountdownLine(const ScheduleItem& item, const Countdown& countdown) {
     const std::string_view month = item.monthText, day = item.dayText, label = item.label;
-    if (countdown.years == 0 && countdown.months == 0) {
-        return FormatText(days, {month, day, label, countdown.days});
+    if (countdown.years >= 0) {
+        // TRANSLATORS: month and day as written in the schedule, the item's
+        // label, the time left.
+        return FormatText(UiText("%s月%s日 %sまで %s"),
+                          {month, day, label, std::string_view(FormatTimeLeft(countdown))});
     }
-    if (countdown.years == 0) {
-        return FormatText(monthsDays, {month, day, label, countdown.months, countdown.days});
-    }
-    if (countdown.years > 0) {
-        return FormatText(yearsMonthsDays,
-                          {month, day, label, countdown.years, countdown.months, countdown.days});
-    }
-    return FormatText(passed, {month, day, label});
+    // TRANSLATORS: month and day as written in the schedule, the item's label.
+    return FormatText(UiText("%s月%s日 %sは過ぎました"), {month, day, label});
 }
 
 bool DueWithinMonth(const Countdown& countdown) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "common/codepage.h"
 #include "common/text_format.h"
 
 std::array<int32_t, 6> DayNumeralValues(int32_t dim) {
@@ -58,7 +57,7 @@ std::array<DayNumeral, 6> PlaceDayNumerals(CDC& windowDC, const ClockSnapshot& s
 }
 
 BOOL CreateNumeralFont(CFont& font) {
-    static const std::string face = Cp932("MS ゴシック");
+    static const std::string face = "MS ゴシック";
     return font.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
                             face.c_str());
 }

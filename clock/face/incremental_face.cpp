@@ -134,8 +134,10 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
     }
     std::vector<const CRect*> underWords;
     for (const CRect& box : moves.boxes) {
-        const bool word = std::any_of(words.begin(), words.end(),
-                                      [&](const TimeWord* w) { return Intersects(w->box, box); });
+        const bool word = std::any_of(words.begin(), words.end(), [&](const TimeWord* w) {
+            CRect shared;
+            return shared.IntersectRect(w->box, box);
+        });
         if (word) {
             underWords.push_back(&box);
             layers_->CopyUnder(windowDC, box);
@@ -150,7 +152,7 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
         if (moves.handMoved[i]) {
             DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
         } else if (const CRect crossed = AroundCrossing(moves.boxes, hand.boxes);
-                   !IsEmpty(crossed)) {
+                   !crossed.IsRectEmpty()) {
             windowDC.IntersectClipRect(crossed);
             DrawHand(windowDC, layers_->DialPen(), layers_->Layout(), hand.tip);
             windowDC.SelectClipRgn(nullptr);

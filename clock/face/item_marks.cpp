@@ -18,7 +18,7 @@ void DrawCircle(CDC& buffer, CPoint center, int radius) {
                0);
 }
 
-void DrawItemMark(CDC& buffer, PenTable& pens, int item, const ScheduleItem& schedule,
+void DrawItemMark(CDC& buffer, ItemPens& pens, const ItemStyle& style, const ScheduleItem& schedule,
                   const Countdown& countdown, const ClockSnapshot& snapshot,
                   const FaceLayout& layout, CPoint greenOffset) {
     const int cx = layout.centerX, cy = layout.centerY;
@@ -27,21 +27,21 @@ void DrawItemMark(CDC& buffer, PenTable& pens, int item, const ScheduleItem& sch
     // The current month's length places every day, whatever the item's month.
     const int32_t dayShare = WrapDiv(WrapMul(schedule.day, 300), snapshot.daysInMonth);
     const int32_t yearAngle = WrapAdd(WrapMul(schedule.month, 30), dayShare / 10);
-    buffer.SelectObject(&pens.Pen(PenRole::Thick, item));
+    buffer.SelectObject(&pens.thick);
     DrawLine(buffer, onFace(FaceOffset(yearAngle, layout.dialRadius)),
              onFace(FaceOffset(yearAngle, layout.outerRadius)));
 
     if (!DueWithinMonth(countdown)) return;
 
     const int32_t ringAngle = WrapMul(dayShare, 12) / 10;
-    const double fraction = kBandFractions[static_cast<size_t>(item - 1)];
+    const double fraction = style.bandFraction;
     const CPoint outerEnd = onFace(FaceOffset(ringAngle, layout.monthHandLength, fraction));
     const CPoint innerEnd = onFace(FaceOffset(ringAngle, layout.monthHandLength, fraction - 0.03));
     DrawLine(buffer, outerEnd, innerEnd);
 
     // Arcs run counter-clockwise, so from the band back to the green hand: the
     // days still to go, clockwise from today.
-    buffer.SelectObject(&pens.Pen(PenRole::Dotted, item));
+    buffer.SelectObject(&pens.dotted);
     if (countdown.days > 0) {
         const double m = layout.monthHandLength * fraction;
         buffer.Arc(static_cast<int>(cx - m), static_cast<int>(cy - m), static_cast<int>(cx + m),
@@ -49,7 +49,7 @@ void DrawItemMark(CDC& buffer, PenTable& pens, int item, const ScheduleItem& sch
                    cy + greenOffset.y);
     }
 
-    buffer.SelectObject(&pens.Pen(PenRole::Thin, item));
+    buffer.SelectObject(&pens.thin);
     if (countdown.days < 8) DrawCircle(buffer, outerEnd, 7);
     if (countdown.days < 4) DrawCircle(buffer, outerEnd, 14 - countdown.days);
 }
@@ -60,7 +60,7 @@ void DrawItemMarks(CDC& buffer, PenTable& pens, const FaceItems& items,
                    const ClockSnapshot& snapshot, const FaceLayout& layout, CPoint greenOffset) {
     for (size_t i = 0; i < items.items.size(); ++i) {
         if (items.items[i]->markFlag != 1) continue;
-        DrawItemMark(buffer, pens, static_cast<int>(i + 1), *items.items[i], items.countdowns[i],
-                     snapshot, layout, greenOffset);
+        DrawItemMark(buffer, pens.ItemPensAt(i), kItemStyles[i], *items.items[i],
+                     items.countdowns[i], snapshot, layout, greenOffset);
     }
 }

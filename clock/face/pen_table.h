@@ -1,25 +1,33 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "clock/face/item_styles.h"
 #include "platform/gdi/gdi.h"
 
-enum class PenRole { YellowHand, GreenHand, Dial, Thick, Dotted, Thin };
+enum class PenRole { YellowHand, GreenHand, Dial };
 
-// The 24 pens of one paint pass, created in the fixed order of the pen table
-// and destroyed with the table, last created first.
+// The three pens of one schedule item, in its colour.
+struct ItemPens {
+    CPen thick;   // its line on the year ring and its band, 3 pixels
+    CPen dotted;  // the arc of the days that remain
+    CPen thin;    // the circles round its band
+};
+
+// The pens of one paint pass: the two calendar hands', the dial's, and three
+// for each item; destroyed with the table, last created first.
 class PenTable {
   public:
     explicit PenTable(COLORREF dialColor);
 
-    // `item` is 1 to 7 for the item pens (thick, dotted, thin) and unused for
-    // the others.
-    CPen& Pen(PenRole role, int item = 0);
-    // The width in pixels of the pen of `role` and `item`, as Pen takes them.
-    static int Width(PenRole role, int item = 0);
+    CPen& Pen(PenRole role);
+    // `index` 0 is item 1, below kScheduleItemCount.
+    ItemPens& ItemPensAt(size_t index);
+    // The width in pixels of the pen of `role`.
+    static int Width(PenRole role);
 
   private:
-    static size_t Row(PenRole role, int item);
-
-    std::array<CPen, 24> pens_;
+    std::array<CPen, 3> rolePens_;
+    std::array<ItemPens, kItemStyles.size()> itemPens_;
 };

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "clock/face/item_colors.h"
+#include "clock/face/item_styles.h"
 
 namespace {
 
-constexpr std::string_view kVersionText = "2.0.6.2";
+constexpr std::string_view kVersionText = ORBANEL_VERSION;
 constexpr std::string_view kWebAddressText = ORBANEL_WEB_ADDRESS;
 constexpr COLORREF kCornerColor = RGB(250, 160, 160);
 
@@ -60,7 +60,7 @@ void DrawPanelUnderTime(CDC& buffer, const CRect& clientRect, const CountdownLin
     int y = top;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].present) continue;
-        DrawShadowedText(buffer, {lines[i].text, {left, y}}, kItemColors[i]);
+        DrawShadowedText(buffer, {lines[i].text, {left, y}}, kItemStyles[i].color);
         y += lines[i].lineHeight;
     }
 

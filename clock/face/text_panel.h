@@ -12,7 +12,7 @@
 // The countdown line of one item, present only when its text flag is 1.
 struct CountdownLine {
     bool present = false;
-    std::string text;        // CP932
+    std::string text;        // UTF-8
     int32_t lineHeight = 0;  // pixels in the panel font; 0 when absent
 };
 
@@ -27,7 +27,7 @@ void MeasureCountdownLines(CDC& windowDC, CountdownLines& lines);
 
 // A text of the panel and its top-left corner.
 struct PanelText {
-    std::string text;  // CP932
+    std::string text;  // UTF-8
     CPoint position;
 };
 

@@ -16,48 +16,17 @@ bool Contains(const CRect& outer, const CRect& inner) {
            inner.bottom <= outer.bottom;
 }
 
-CRect Within(const CRect& box, const CRect& client) {
-    return {std::max(box.left, client.left), std::max(box.top, client.top),
-            std::min(box.right, client.right), std::min(box.bottom, client.bottom)};
-}
-
-CRect Around(const CRect& a, const CRect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 int64_t Area(const CRect& r) {
     return int64_t{r.Width()} * r.Height();
 }
 
 }  // namespace
 
-bool IsEmpty(const CRect& r) {
-    return r.left >= r.right || r.top >= r.bottom;
-}
-
-bool Intersects(const CRect& a, const CRect& b) {
-    return !IsEmpty(a) && !IsEmpty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
-           b.top < a.bottom;
-}
-
 bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box) {
-    return std::any_of(boxes.begin(), boxes.end(),
-                       [&](const CRect& b) { return Intersects(b, box); });
-}
-
-std::vector<std::string> SplitTimeWords(const std::string& text) {
-    std::vector<std::string> words;
-    if (text.empty()) return words;
-    size_t start = 0;
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == ' ' && text[i - 1] != ' ' && i + 1 < text.size()) {
-            words.push_back(text.substr(start, i + 1 - start));
-            start = i + 1;
-        }
-    }
-    words.push_back(text.substr(start));
-    return words;
+    return std::any_of(boxes.begin(), boxes.end(), [&](const CRect& b) {
+        CRect shared;
+        return shared.IntersectRect(b, box);
+    });
 }
 
 std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
@@ -66,7 +35,7 @@ std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSna
     // words together: exact for fonts that do not kern across a space, as
     // the panel font does not. A word's box is placed within its cell as the
     // same word's was, or measured.
-    std::vector<std::string> texts = SplitTimeWords(FormatTimeText(snapshot));
+    TimeWords texts = FormatTimeWords(snapshot);
     std::vector<TimeWord> words(texts.size());
     int whole = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -120,7 +89,7 @@ std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& 
         const int first = static_cast<int>(std::floor(std::min(v0, v1))) - reach;
         const int last = static_cast<int>(std::ceil(std::max(v0, v1))) + reach + 1;
         const CRect band = xMajor ? CRect{u0, first, u1, last} : CRect{first, u0, last, u1};
-        if (const CRect inside = Within(band, client); !IsEmpty(inside)) boxes.push_back(inside);
+        if (CRect inside; inside.IntersectRect(band, client)) boxes.push_back(inside);
     }
     return boxes;
 }
@@ -160,7 +129,7 @@ std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
     std::vector<CRect> distinct;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const CRect& box = boxes[i];
-        if (IsEmpty(box)) continue;
+        if (box.IsRectEmpty()) continue;
         bool held = false;
         for (size_t j = 0; j < boxes.size() && !held; ++j) {
             held = j != i && Contains(boxes[j], box) && (!Contains(box, boxes[j]) || j < i);
@@ -173,8 +142,9 @@ std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
 std::vector<CRect> MergedBoxes(std::vector<CRect> boxes) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size();) {
-            const CRect both = Around(boxes[i], boxes[j]);
-            if (!IsEmpty(boxes[i]) && !IsEmpty(boxes[j]) &&
+            CRect both;
+            both.UnionRect(boxes[i], boxes[j]);
+            if (!boxes[i].IsRectEmpty() && !boxes[j].IsRectEmpty() &&
                 Area(both) <= Area(boxes[i]) + Area(boxes[j])) {
                 boxes[i] = both;
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
@@ -191,7 +161,7 @@ CRect AroundCrossing(const std::vector<CRect>& boxes, const std::vector<CRect>& 
     CRect around;
     for (const CRect& box : boxes) {
         if (!IntersectsAny(crossing, box)) continue;
-        around = IsEmpty(around) ? box : Around(around, box);
+        around.UnionRect(around, box);
     }
     return around;
 }

@@ -15,7 +15,7 @@
 // A word of the time of day with the space after it ("10時 ", " 8分 ",
 // "30秒"): only the seconds' word changes in most seconds.
 struct TimeWord {
-    std::string text;  // CP932
+    std::string text;  // UTF-8
     CPoint cell;       // the top-left corner of its cell in the panel font
     int advance = 0;   // the cell's width: the next word's cell starts there
     // The cell of its text without the spaces around it, and of its shadow,
@@ -27,10 +27,6 @@ struct TimeWord {
         return text == other.text && cell.x == other.cell.x && cell.y == other.cell.y;
     }
 };
-
-// The words of a time text; a space byte is never part of a double-byte
-// character. Empty for an empty text.
-std::vector<std::string> SplitTimeWords(const std::string& text);
 
 // The words of `snapshot`'s time of day, right-aligned at `right` with their
 // top at `top`, each measured on `dc` in its current font, the panel font.
@@ -79,7 +75,5 @@ std::vector<CRect> MergedBoxes(std::vector<CRect> boxes);
 // The box around those of `boxes` that cross any of `crossing`; empty when
 // none does.
 CRect AroundCrossing(const std::vector<CRect>& boxes, const std::vector<CRect>& crossing);
-bool IsEmpty(const CRect& r);
-bool Intersects(const CRect& a, const CRect& b);
 // Whether any of `boxes` intersects `box`.
 bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box);

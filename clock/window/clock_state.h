@@ -10,5 +10,5 @@
 // it keeps its last texts while the file cannot be read.
 extern ScheduleItem firstItem;
 
-// The title that the title timer last computed (CP932); empty until then.
+// The title that the title timer last computed (UTF-8); empty until then.
 extern std::string titleText;

@@ -5,8 +5,8 @@
 #include "clock/window/clock_state.h"
 #include "clock/window/open_settings_file.h"
 #include "clock/window/title_text.h"
-#include "common/codepage.h"
 #include "common/color_settings.h"
+#include "common/ui_text.h"
 #include "platform/shell/message_box.h"
 #include "platform/window/paint_dc.h"
 
@@ -31,7 +31,7 @@ BOOL CClockWnd::CreateClockWindow() {
     const char* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow,
                                                 reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), icon);
     return CreateEx(WS_EX_LAYERED, className,
-                    Cp932("OrbanelVesko １０分毎にタイトルバーを書き直しています").c_str(),
+                    UiText("OrbanelVesko １０分毎にタイトルバーを書き直しています"),
                     WS_OVERLAPPEDWINDOW, 150, 100, 300, 440, nullptr, nullptr);
 }
 
@@ -112,8 +112,8 @@ void CClockWnd::UpdateTitleText() {
 
 void CClockWnd::OnClose() {
     const std::string text =
-        Cp932("OrbanelVeskoを終了しますか？（設定ファイルの呼び出しは黄針の上で右クリック）");
-    const std::string caption = Cp932("終了確認");
+        UiText("OrbanelVeskoを終了しますか？（設定ファイルの呼び出しは黄針の上で右クリック）");
+    const std::string caption = UiText("終了確認");
     if (MessageBoxA(GetSafeHwnd(), text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) ==
         IDOK) {
         CWnd::OnClose();
@@ -121,8 +121,8 @@ void CClockWnd::OnClose() {
 }
 
 void CClockWnd::OnRButtonDown(UINT nFlags, CPoint point) {
-    const std::string text = Cp932("OrbanelVeskoの設定ファイルを開きます");
-    const std::string caption = Cp932("確認");
+    const std::string text = UiText("OrbanelVeskoの設定ファイルを開きます");
+    const std::string caption = UiText("確認");
     if (MessageBoxA(GetSafeHwnd(), text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) ==
         IDOK) {
         OpenSettingsFile(this);

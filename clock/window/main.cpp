@@ -1,5 +1,7 @@
 #include "clock/window/clock_app.h"
+#include "clock/window/sample_files.h"
 #include "common/command_line.h"
+#include "common/ui_text.h"
 
 // The application object; AfxWinMain runs it.
 CClockApp theApp;
@@ -15,7 +17,13 @@ constexpr ProgramInfo kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
+    // A new per-user folder gets a schedule and colour settings to show the
+    // face at work, in the user's language.
+    const auto furnish = [] {
+        UseDesktopLanguage();
+        WriteSampleFiles();
+    };
+    if (const auto exitCode = HandleCommandLine(argc, argv, kProgram, furnish)) return *exitCode;
     // The face is pixel art: a screen that scales shows it by whole pixels.
     return AfxWinMain(argc, argv, AppScaling::WholePixels);
 }

@@ -1,8 +1,9 @@
 #include "clock/window/open_settings_file.h"
 
 #include <string>
+#include <utility>
 
-#include "common/codepage.h"
+#include "common/ui_text.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/open_file_name.h"
 #include "platform/shell/shell_execute.h"
@@ -10,23 +11,36 @@
 namespace {
 
 // The last chosen file, for the whole run, as the file system names it (never
-// through CP932, which lacks most of the world's letters). Not limited to 260
+// as a text: a name need not be UTF-8). Not limited to 260
 // bytes: cutting a long path would open another file.
 std::string chosenFilePath;
 
-constexpr char kFilter[] =
-    "Excel files(*.xls)\0*.xls\0"
-    "Execute files(*.exe)\0*.exe\0"
-    "All files(*.*)\0*.*\0";
+// Each filter's name and pattern, NUL after each, and a NUL to end them.
+std::string Filter() {
+    const std::pair<const char*, const char*> filters[] = {
+        {UiText("Excel files(*.xls)"), "*.xls"},
+        {UiText("Execute files(*.exe)"), "*.exe"},
+        {UiText("All files(*.*)"), "*.*"},
+    };
+    std::string filter;
+    for (const auto& [name, pattern] : filters) {
+        filter += name;
+        filter += '\0';
+        filter += pattern;
+        filter += '\0';
+    }
+    return filter;  // c_str() adds the last NUL
+}
 
 }  // namespace
 
 void OpenSettingsFile(CWnd* owner) {
-    const std::string title = Cp932("OrbanelVeskoの設定したいファイルを選択して下さい");
+    const std::string title = UiText("OrbanelVeskoの設定したいファイルを選択して下さい");
+    const std::string filter = Filter();
     OPENFILENAMEA ofn;
     ofn.lStructSize = sizeof(OPENFILENAMEA);
     ofn.hwndOwner = owner->GetSafeHwnd();
-    ofn.lpstrFilter = kFilter;
+    ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 0;
     ofn.lpstrFile = &chosenFilePath;
     ofn.lpstrTitle = title.c_str();
@@ -37,7 +51,6 @@ void OpenSettingsFile(CWnd* owner) {
     const HINSTANCE result = ShellExecuteA(owner->GetSafeHwnd(), nullptr, chosenFilePath.c_str(),
                                            nullptr, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(result) <= 32) {
-        MessageBoxA(owner->GetSafeHwnd(), Cp932("実行に失敗しました").c_str(),
-                    Cp932("失敗").c_str(), MB_OK);
+        MessageBoxA(owner->GetSafeHwnd(), UiText("実行に失敗しました"), UiText("失敗"), MB_OK);
     }
 }

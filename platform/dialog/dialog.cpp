@@ -1,6 +1,6 @@
 #include "platform/dialog/dialog.h"
 
-#include "common/codepage.h"
+#include "common/ui_text.h"
 #include "platform/dialog/dialog_controls.h"
 #include "platform/dialog/dialog_widget.h"
 #include "platform/text/qt_text.h"
@@ -9,8 +9,7 @@
 namespace {
 
 void AppendStandardEntries(CMenu& menu) {
-    static const std::string close = Cp932("閉じる(&C)");
-    menu.AppendMenu(MF_STRING, SC_CLOSE, close.c_str());
+    menu.AppendMenu(MF_STRING, SC_CLOSE, UiText("閉じる(&C)"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ inline constexpr int IDC_STATIC = -1;
 struct DialogItem {
     DialogItemKind kind;
     int id;
-    std::string text;  // CP932
+    std::string text;  // UTF-8
     int x, y, cx, cy;  // dialog units
     DWORD style = 0;
     UINT icon = 0;  // resource id, for DialogItemKind::Icon
@@ -36,7 +36,7 @@ struct DialogItem {
 
 struct DialogTemplate {
     UINT id;
-    std::string caption;  // CP932
+    std::string caption;  // UTF-8
     int cx, cy;           // client size in dialog units
     std::string fontName;
     int pointSize;

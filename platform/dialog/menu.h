@@ -15,7 +15,7 @@ class CMenu {
     struct Entry {
         UINT flags;
         UINT_PTR id;
-        std::string text;  // CP932; '&' marks the access key
+        std::string text;  // UTF-8; '&' marks the access key
     };
 
     // Adds a string entry that sends command nIDNewItem, or, with MF_SEPARATOR,

@@ -8,7 +8,7 @@
 
 struct StringResource {
     UINT id;
-    std::string text;  // CP932
+    std::string text;  // UTF-8
 };
 
 struct ResourceScript {

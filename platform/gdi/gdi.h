@@ -10,7 +10,7 @@
 // ellipses and text are drawn with hard edges, as GDI draws them, because the
 // skeleton mode keys out exactly-white pixels and a grey fringe would show.
 //
-// Texts are CP932 bytes; they become Unicode only inside this layer.
+// Texts are UTF-8; they become Qt's strings only inside this layer.
 
 class QPaintDevice;
 

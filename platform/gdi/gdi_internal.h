@@ -99,8 +99,8 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers);
 bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
                  COLORREF color, const CoverageDraw& draw);
 
-// Of `families`, the first that is installed, by the names Qt knows fonts by;
-// none when none is.
+// Of `families`, the first that is installed, by any of its names in any
+// language; none when none is.
 std::optional<QString> FirstInstalledFamily(const QStringList& families);
 // The panel font's families, the stock font of the face's small texts, best
 // first.
@@ -115,9 +115,9 @@ const QFontMetrics& FontMetrics(GdiObject* font);
 int MaxGlyphWidth(GdiObject* font);
 // The height of a line of text.
 int FontHeight(GdiObject* font);
-// The width and height of a CP932 text in a font. The face's texts repeat
+// The width and height of a UTF-8 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
-CSize CachedExtent(GdiObject* font, std::string_view cp932);
+CSize CachedExtent(GdiObject* font, std::string_view text);
 // Qt's font machinery needs a GUI application. Off-screen users (tests, the
 // frame tool) get one on the offscreen platform if none exists yet.
 void EnsureGuiApplication();

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "platform/gdi/fontconfig_family.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
 
@@ -125,7 +126,12 @@ GdiObject* MakeStock(GdiObject* object) {
 std::optional<QString> FirstInstalledFamily(const QStringList& families) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+        // Under a locale whose language a font has a name in, Qt lists it by
+        // that name alone (IPAゴシック under Japanese), yet finds it by any:
+        // fontconfig is asked only for a name Qt does not list.
+        if (installed.contains(family, Qt::CaseInsensitive) || FontconfigHasFamily(family)) {
+            return family;
+        }
     }
     return std::nullopt;
 }

@@ -5,28 +5,29 @@
 #include <algorithm>
 #include <string>
 
+#include "common/text_encoding.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/lru_cache.h"
 #include "platform/text/qt_text.h"
 
 namespace {
 
-std::string FontTextKey(GdiObject* font, std::string_view cp932) {
+std::string FontTextKey(GdiObject* font, std::string_view text) {
     std::string key = font->fontKey;
     key += '\0';
-    key += cp932;
+    key += text;
     return key;
 }
 
 }  // namespace
 
-CSize CachedExtent(GdiObject* font, std::string_view cp932) {
+CSize CachedExtent(GdiObject* font, std::string_view text) {
     // The clock measures a new time of day every second: the oldest go.
     static LruCache<CSize> cache(1024, 128 * 1024);
     return cache.FindOrMake(
-        FontTextKey(font, cp932),
+        FontTextKey(font, text),
         [&] {
-            return CSize{FontMetrics(font).horizontalAdvance(ToQString(cp932)), FontHeight(font)};
+            return CSize{FontMetrics(font).horizontalAdvance(ToQString(text)), FontHeight(font)};
         },
         [](const CSize&) { return size_t{0}; });
 }
@@ -57,7 +58,8 @@ std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
     if (text.size() <= kShortText && CachedExtent(font, text).cx < reach) return text;
     for (size_t length = 16;; length *= 2) {
         if (length >= text.size()) return text;
-        const std::string_view part = text.substr(0, length);
+        // Cut where a character ends: half of one would show as a box.
+        const std::string_view part = text.substr(0, Utf8PrefixLength(text, length));
         if (CachedExtent(font, part).cx >= reach) return part;
     }
 }
@@ -73,17 +75,17 @@ struct TextInk {
 // neither on its colour nor on what lies beneath: one mask draws the text and
 // its shadow, exactly as Qt draws them, for a fraction of the cost. The face
 // draws the same texts second after second.
-TextInk MakeTextInk(GdiObject* font, std::string_view cp932) {
-    const QString text = ToQString(cp932);
+TextInk MakeTextInk(GdiObject* font, std::string_view text) {
+    const QString string = ToQString(text);
     const QFontMetrics& metrics = FontMetrics(font);
-    QImage picture(metrics.horizontalAdvance(text) - 2 * kTextMargin.x(),
+    QImage picture(metrics.horizontalAdvance(string) - 2 * kTextMargin.x(),
                    FontHeight(font) - 2 * kTextMargin.y(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(*font->font);
     painter.setPen(Qt::black);
-    QStaticText layout(text);
+    QStaticText layout(string);
     layout.setTextFormat(Qt::PlainText);
     layout.setPerformanceHint(QStaticText::AggressiveCaching);
     layout.prepare(QTransform(), *font->font);
@@ -121,9 +123,9 @@ LruCache<TextInk>& InkCache() {
     return cache;
 }
 
-const TextInk& CachedInk(GdiObject* font, std::string_view cp932) {
+const TextInk& CachedInk(GdiObject* font, std::string_view text) {
     return InkCache().FindOrMake(
-        FontTextKey(font, cp932), [&] { return MakeTextInk(font, cp932); },
+        FontTextKey(font, text), [&] { return MakeTextInk(font, text); },
         [](const TextInk& ink) { return static_cast<size_t>(ink.mask.sizeInBytes()); });
 }
 

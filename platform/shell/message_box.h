@@ -9,7 +9,7 @@ inline constexpr UINT MB_ICONHAND = 0x10;
 inline constexpr UINT MB_ICONQUESTION = 0x20;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 
-// Shows a modal box owned by hWnd (none for null) with the CP932 caption and
+// Shows a modal box owned by hWnd (none for null) with the UTF-8 caption and
 // text, the buttons and icon of uType, and waits for the answer: IDOK for OK,
 // IDCANCEL for Cancel. Escape and the box's close button answer Cancel where
 // the box has one, else OK.

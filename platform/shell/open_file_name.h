@@ -20,16 +20,16 @@ struct OPENFILENAMEA {
     // working folder when empty).
     // Out: the chosen file's full path. No length limit: a long path is kept
     // whole, never cut. Paths are bytes as the file system has them, not
-    // CP932, so that a name with any character leads to that very file.
+    // texts, so that a name in any bytes leads to that very file.
     std::string* lpstrFile = nullptr;
-    const char* lpstrTitle = nullptr;  // CP932
+    const char* lpstrTitle = nullptr;  // UTF-8
     DWORD Flags = 0;
     // Added (after a dot) to a typed name that has no dot, unless a file of
     // exactly the typed name exists.
     const char* lpstrDefExt = nullptr;
 };
 
-// Shows the file chooser, modal to the owner, with CP932 texts.
+// Shows the file chooser, modal to the owner, with UTF-8 texts.
 // TRUE when the user chose a file (with OFN_FILEMUSTEXIST, only an existing
 // one: another name is refused with a warning and the chooser stays open);
 // FALSE, the path unchanged, when they cancelled. The working folder of the

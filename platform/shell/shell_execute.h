@@ -16,7 +16,7 @@ inline constexpr int SE_ERR_NOASSOC = 31;
 // this returns: a value above 32 when it started, else ERROR_FILE_NOT_FOUND
 // (missing file), SE_ERR_NOASSOC (no application for the type) or
 // SE_ERR_ACCESSDENIED (the start failed). `lpFile` is the path as the file
-// system has it (bytes, not CP932: a name may hold any character); a relative
+// system has it (bytes, not a text: a name need not be UTF-8); a relative
 // path is taken from the working folder.
 HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
                         const char* lpParameters, const char* lpDirectory, int nShowCmd);

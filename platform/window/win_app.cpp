@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "common/toolkit_options.h"
+#include "common/ui_text.h"
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/font_config_preload.h"
 #include "platform/text/app_name.h"
@@ -164,11 +166,12 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The programs speak Japanese, so the standard buttons of message boxes
-    // and file choosers read as they do on a Japanese desktop.
+    // The programs speak the desktop's language, or their own Japanese; the
+    // standard buttons of message boxes and file choosers speak the same.
+    UseDesktopLanguage();
     QTranslator translator;
-    if (translator.load(QStringLiteral("qtbase_ja"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator.load(QLocale(QString::fromStdString(UiLanguage())), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&translator);
     }
 

@@ -38,7 +38,7 @@ struct CREATESTRUCT {
     int y = 0;
     int x = 0;
     DWORD style = 0;
-    const char* lpszName = nullptr;  // CP932
+    const char* lpszName = nullptr;  // UTF-8
     const char* lpszClass = nullptr;
     DWORD dwExStyle = 0;
 };
@@ -75,7 +75,7 @@ class CWnd {
     // A window made by CreateEx keeps what it shows between paints, so its
     // paint may redraw any part; it always repaints whole.
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
-    // The title, in CP932.
+    // The title, in UTF-8.
     void SetWindowText(const char* lpszString);
     // left = top = 0, right and bottom the client size.
     void GetClientRect(CRect* lpRect) const;
@@ -88,7 +88,7 @@ class CWnd {
     // This window while it exists, else null.
     HWND GetSafeHwnd() const;
     // This layer's own addition, not a Win32 call: the name and description
-    // (CP932) under which a screen reader finds a window made by CreateEx
+    // (UTF-8) under which a screen reader finds a window made by CreateEx
     // (without a name, its title). The screen reader hears of each only when
     // it changes.
     void SetAccessibleText(const char* lpszName, const char* lpszDescription);

@@ -5,6 +5,7 @@
 # display is told in one line with status 1; and without a font that has
 # Japanese, or without GNU Unifont, each says so once and goes on.
 #   cli_test.sh <orbanel> <orbanelcolor> <orbanelframe>
+# with the build's versions in ORBANEL_VERSION and ORBANELCOLOR_VERSION.
 set -uo pipefail
 declare -A path=([orbanel]=$1 [orbanelcolor]=$2 [orbanelframe]=$3)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-cli-XXXXXX")
@@ -18,11 +19,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
-check "the clock tells its version" test "$("${path[orbanel]}" --version)" = "orbanel 2.0.6.2"
+check "the clock tells its version" \
+    test "$("${path[orbanel]}" --version)" = "orbanel $ORBANEL_VERSION"
 check "the colour tool tells its version" \
-    test "$("${path[orbanelcolor]}" --version)" = "orbanelcolor 1.0.0.2"
+    test "$("${path[orbanelcolor]}" --version)" = "orbanelcolor $ORBANELCOLOR_VERSION"
 check "orbanelframe tells the clock's version" \
-    test "$("${path[orbanelframe]}" --version)" = "orbanelframe 2.0.6.2"
+    test "$("${path[orbanelframe]}" --version)" = "orbanelframe $ORBANEL_VERSION"
 
 # `run expected-status program args...`: runs it with stdout and stderr kept.
 run() {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <set>
 
-#include "common/codepage.h"
 #include "common/line_reader.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/printers.h"

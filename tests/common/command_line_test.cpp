@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ProgramInfo kProgram{"orbanel", "2.0.6.2", "What it does.\n"};
+constexpr ProgramInfo kProgram{"orbanel", "1.2.3", "What it does.\n"};
 
 // A stream whose text the test can read once it is closed.
 class Captured {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CommandLineCase{"None", {}, std::nullopt, false, "", ""},
         CommandLineCase{"UserFolder", {"--user-folder"}, std::nullopt, true, "", ""},
-        CommandLineCase{"Version", {"--version"}, 0, false, "orbanel 2.0.6.2\n", ""},
+        CommandLineCase{"Version", {"--version"}, 0, false, "orbanel 1.2.3\n", ""},
         CommandLineCase{"Help", {"--help"}, 0, false, "Usage: orbanel [--user-folder]", ""},
         CommandLineCase{"ShortHelp", {"-h"}, 0, false, "Usage: orbanel", ""},
         CommandLineCase{"HelpAfterUserFolder", {"--user-folder", "--help"}, 0, true, "Usage:", ""},
@@ -109,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadCommandLine, VersionLineIsTheWholeOutput) {
     const char* argv[] = {"orbanelcolor", "--version"};
-    const ProgramInfo tool{"orbanelcolor", "1.0.0.2", ""};
+    const ProgramInfo tool{"orbanelcolor", "4.5.6", ""};
     Captured out, err;
     ReadCommandLine(2, argv, tool, out.file(), err.file());
-    EXPECT_EQ(out.Text(), "orbanelcolor 1.0.0.2\n");
+    EXPECT_EQ(out.Text(), "orbanelcolor 4.5.6\n");
 }
 
 TEST(PrintHelp, PutsEveryOptionsTextInOneColumnAfterTheUsageAndDescription) {
@@ -186,7 +186,9 @@ TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     ScopedEnv homeEnv("HOME", home.c_str());
     Captured err;
 
-    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    bool made = false;
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file(), &made));
+    EXPECT_TRUE(made);
     const std::string folder = home + "/.local/share/orbanel";
     EXPECT_EQ(std::filesystem::current_path(), folder);
     struct stat status {};
@@ -197,7 +199,8 @@ TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     TempFolder::WriteFile("orbanelcolor.ini", "1\r\n");
     chmod(folder.c_str(), 0750);
     std::filesystem::current_path(temp.path());
-    ASSERT_TRUE(EnterUserFolder(kProgram, err.file()));
+    ASSERT_TRUE(EnterUserFolder(kProgram, err.file(), &made));
+    EXPECT_FALSE(made);
     EXPECT_EQ(TempFolder::ReadFile("orbanelcolor.ini"), "1\r\n");
     ASSERT_EQ(stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0750u);

@@ -102,6 +102,7 @@ TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
     };
     const std::string read(20000, 'a');    // longer than the first read
     const std::string kanji = "\x92\x61";  // 誕 in code page 932
+    const std::string replacement = "\xEF\xBF\xBD";
     const Case cases[] = {
         {"ASCII only", "1\r\nLabel\r\n", TextEncoding::kCp932, {"1", "Label", ""}},
         {"code page 932 kana, kanji and tilde",
@@ -109,43 +110,40 @@ TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
              "0\x81\x60"
              "9\n",
          TextEncoding::kCp932,
-         {"\xB6\xDE\xBD",
-          kanji + "0\x81\x60"
-                  "9",
-          ""}},
-        {"UTF-8",
-         "ｶﾞｽ\n誕0～9\n",
+         {"ｶﾞｽ", "誕0～9", ""}},
+        {"UTF-8", "ｶﾞｽ\n誕0～9\n", TextEncoding::kUtf8, {"ｶﾞｽ", "誕0～9", ""}},
+        {"UTF-8 that code page 932 lacks",
+         "Jürgen 😀\n생일 这\n",
          TextEncoding::kUtf8,
-         {"\xB6\xDE\xBD",
-          kanji + "0\x81\x60"
-                  "9",
-          ""}},
+         {"Jürgen 😀", "생일 这", ""}},
         {"UTF-8 whose first non-ASCII is past the first read",
          read + "\n誕",
          TextEncoding::kUtf8,
-         {read.substr(0, kCap), kanji, ""}},
+         {read.substr(0, kCap), "誕", ""}},
+        // 誕's UTF-8 bytes read as code page 932: a kanji, then a lead byte
+        // without its second byte.
         {"UTF-8 with a code page 932 character past the first read",
          "誕\n" + read + kanji,
          TextEncoding::kCp932,
-         {"\xE8\xAA\x95", read.substr(0, kCap)}},
+         {"隱" + replacement, read.substr(0, kCap)}},
         {"code page 932 whose bytes are also UTF-8 (ﾃｽ)",
          "\xC3\xBD\n",
          TextEncoding::kUtf8,
-         {"?", ""}},
+         {"ý", ""}},
         {"a UTF-8 mark alone", std::string(kUtf8Mark), TextEncoding::kUtf8, {"", ""}},
         {"a UTF-8 mark before code page 932",
          std::string(kUtf8Mark) + kanji + "\n",
          TextEncoding::kUtf8,
-         {"?a", ""}},  // 誕's second byte is an ASCII a
+         {replacement + "a", ""}},  // 誕's second byte is an ASCII a
         // 上 is 0x4E0A: an LF byte that ends no line.
         {"UTF-16 LE",
-         std::string(kUtf16LeMark) + Utf16("上\r\n下\n\r", false),
+         std::string(kUtf16LeMark) + Utf16("上\r\n下 😀\n\r", false),
          TextEncoding::kUtf16Le,
-         {"\x8F\xE3", "\x89\xBA", "\r", ""}},
+         {"上", "下 😀", "\r", ""}},
         {"UTF-16 BE",
          std::string(kUtf16BeMark) + Utf16("上\r\n下", true),
          TextEncoding::kUtf16Be,
-         {"\x8F\xE3", "\x89\xBA", ""}},
+         {"上", "下", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,15 +156,19 @@ TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
 }
 
 TEST(LineReader, ALongLineIsCutWhereACharacterEnds) {
-    std::string utf8, cp932;
+    std::string utf8, cp932, emoji;
     for (size_t i = 0; i < kCap; ++i) {
         utf8 += "誕";
         cp932 += "\x92\x61";
+        emoji += "😀";
     }
-    // Whole characters up to the cap, from either encoding.
-    EXPECT_EQ(ReadLines(utf8 + "\nnext", 2), (Lines{cp932.substr(0, kCap), "next"}));
-    EXPECT_EQ(ReadLines("a" + cp932 + "\nnext", 2),
-              (Lines{"a" + cp932.substr(0, kCap - 2), "next"}));
+    // Whole characters up to the cap, from either encoding: the one that
+    // would cross it is left out.
+    const std::string cut = "a" + utf8.substr(0, (kCap - 1) / 3 * 3);
+    EXPECT_EQ(ReadLines("a" + utf8 + "\nnext", 2), (Lines{cut, "next"}));
+    EXPECT_EQ(ReadLines("a" + cp932 + "\nnext", 2), (Lines{cut, "next"}));
+    EXPECT_EQ(ReadLines("ab" + emoji + "\nnext", 2),
+              (Lines{"ab" + emoji.substr(0, (kCap - 2) / 4 * 4), "next"}));
 }
 
 TEST(LineReader, AHugeSparseFileCostsOnlyItsFirstBytes) {

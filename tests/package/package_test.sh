@@ -3,6 +3,7 @@
 # command-line test run from there, and the package declares what they need
 # and carries valid desktop entries, icons, manual pages and documents.
 #   package_test.sh <folder of the package> <application id prefix>
+# with the build's versions in ORBANEL_VERSION and ORBANELCOLOR_VERSION.
 # Skipped (77) when no package has been built: ./scripts/package builds it.
 set -uo pipefail
 folder=$1
@@ -19,7 +20,7 @@ source "$(dirname "$0")/../support/checks.sh"
 dpkg-deb -x "$deb" "$root" || exit 1
 bin=$root/usr/bin
 version=$(dpkg-deb -f "$deb" Version)
-check "the package's version is the clock's" test "$version" = 2.0.6.2
+check "the package's version is the clock's" test "$version" = "$ORBANEL_VERSION"
 
 check "the packaged programs pass the command-line test" \
     bash "$(dirname "$0")/../cli/cli_test.sh" "$bin/orbanel" "$bin/orbanelcolor" "$bin/orbanelframe"
@@ -41,6 +42,11 @@ for program in orbanel orbanelcolor; do
         grep -qx "StartupWMClass=$program" "$desktop"
     check "its icon is there in every size" test "$(printf '%s\n' "$share"/icons/hicolor/*/apps/"$id".* | wc -l)" -eq 7
     check "its metainfo is there" test -s "$share/metainfo/$id.metainfo.xml"
+    check "its entry carries the Japanese name" grep -q '^Name\[ja\]=OrbanelVesko' "$desktop"
+    check "and so does its metainfo" grep -q '<name xml:lang="ja">' "$share/metainfo/$id.metainfo.xml"
+done
+for language in en ja; do
+    check "the $language catalogue is there" test -s "$share/locale/$language/LC_MESSAGES/orbanel.mo"
 done
 for page in orbanel orbanelcolor orbanelframe; do
     check "the manual page of $page is there" test -s "$share/man/man1/$page.1.gz"

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/utf8_decoder.h"
+
 namespace {
 
 void AppendUnit(std::string& out, uint32_t unit, bool bigEndian) {
@@ -14,14 +16,22 @@ void AppendUnit(std::string& out, uint32_t unit, bool bigEndian) {
 }  // namespace
 
 // The tests' texts are valid UTF-8, written in the sources.
-std::string Utf16(std::string_view utf8, bool bigEndian) {
-    std::string out;
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string out;
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (int k = 1; k < length; ++k) code = code << 6 | (utf8[i + k] & 0x3F);
         i += static_cast<size_t>(length);
+        out += code;
+    }
+    return out;
+}
+
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    for (const char32_t code : CodePoints(utf8)) {
         if (code < 0x10000) {
             AppendUnit(out, code, bigEndian);
         } else {
@@ -29,5 +39,13 @@ std::string Utf16(std::string_view utf8, bool bigEndian) {
             AppendUnit(out, 0xDC00 + ((code - 0x10000) & 0x3FF), bigEndian);
         }
     }
+    return out;
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    Utf8Decoder decoder(TextEncoding::kCp932);
+    std::string out;
+    decoder.Convert(cp932, out);
+    decoder.Finish(out);
     return out;
 }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "common/codepage.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -57,22 +56,18 @@ TEST(ClockSnapshot, DerivedFields) {
 
 TEST(ClockSnapshot, Texts) {
     ClockSnapshot midnight = MakeClockSnapshot(2007, 6, 15, 0, 5, 9, 1);
-    EXPECT_EQ(FormatTimeText(midnight),
-              " 0\x8E\x9E  5\x95\xAA  9\x95"
-              "b");
-    EXPECT_EQ(FormatDateText(midnight), "2007\x94N  6\x8C\x8E 15\x93\xFA");
-    EXPECT_EQ(FormatTimeText(MakeClockSnapshot(2007, 6, 15, 23, 59, 59, 1)),
-              Cp932("23時 59分 59秒"));
-    EXPECT_EQ(FormatDateText(MakeClockSnapshot(12345, 12, 1, 0, 0, 0, 1)),
-              Cp932("12345年 12月  1日"));
+    EXPECT_EQ(FormatTimeText(midnight), " 0\xE6\x99\x82  5\xE5\x88\x86  9\xE7\xA7\x92");
+    EXPECT_EQ(FormatDateText(midnight), "2007\xE5\xB9\xB4  6\xE6\x9C\x88 15\xE6\x97\xA5");
+    EXPECT_EQ(FormatTimeText(MakeClockSnapshot(2007, 6, 15, 23, 59, 59, 1)), "23時 59分 59秒");
+    EXPECT_EQ(FormatDateText(MakeClockSnapshot(12345, 12, 1, 0, 0, 0, 1)), "12345年 12月  1日");
 }
 
 TEST(ClockSnapshot, WeekdayNames) {
     const char* names[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
     for (int32_t weekday = 1; weekday <= 7; ++weekday) {
-        EXPECT_EQ(WeekdayName(weekday), Cp932(names[weekday - 1])) << weekday;
+        EXPECT_EQ(WeekdayName(weekday), names[weekday - 1]) << weekday;
     }
-    EXPECT_EQ(WeekdayName(7), "\x93y\x97j\x93\xFA");
+    EXPECT_EQ(WeekdayName(7), "\xE5\x9C\x9F\xE6\x9B\x9C\xE6\x97\xA5");
     EXPECT_EQ(WeekdayName(0), "");
     EXPECT_EQ(WeekdayName(8), "");
 }

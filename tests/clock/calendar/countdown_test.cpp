@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/codepage.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -56,7 +55,7 @@ TEST(Countdown, FromTheFifteenthOfJune2007) {
         } else {
             EXPECT_EQ(countdown, c.countdown);
         }
-        EXPECT_EQ(FormatCountdownLine(c.item, countdown), Cp932(c.line));
+        EXPECT_EQ(FormatCountdownLine(c.item, countdown), c.line);
         EXPECT_EQ(DueWithinMonth(countdown), c.due);
     }
 }
@@ -88,16 +87,14 @@ TEST(Countdown, EmptyItemHasPassed) {
     const ScheduleItem empty;
     const Countdown countdown = ComputeCountdown(empty, Today(2007, 6, 15));
     EXPECT_EQ(countdown.years, -1);
-    EXPECT_EQ(FormatCountdownLine(empty, countdown), Cp932("月日 は過ぎました"));
+    EXPECT_EQ(FormatCountdownLine(empty, countdown), "月日 は過ぎました");
 }
 
 TEST(Countdown, LineShowsTheTextsAsWritten) {
-    ScheduleItem item{"  50% off %s ", 1, 1, 2007, 6, "06", 20, "\x82\x51\x82\x4F"};
+    ScheduleItem item{"  50% off %s ", 1, 1, 2007, 6, "06", 20, "２０"};
     item.day = 20;  // the day text is in full-width digits; the number is what counts
     const Countdown countdown = ComputeCountdown(item, Today(2007, 6, 15));
-    EXPECT_EQ(FormatCountdownLine(item, countdown), "06" + Cp932("月") + "\x82\x51\x82\x4F" +
-                                                        Cp932("日 ") + "  50% off %s " +
-                                                        Cp932("まで 5日間"));
+    EXPECT_EQ(FormatCountdownLine(item, countdown), "06月２０日   50% off %s まで 5日間");
 }
 
 TEST(Countdown, ExtremeDatesWrapInsteadOfOverflowing) {

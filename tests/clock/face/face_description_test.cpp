@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "common/codepage.h"
 #include "tests/support/printers.h"
 
 namespace {
 
 ScheduleItem Item(const char* label, int32_t textFlag, int32_t year, int32_t month, int32_t day) {
-    return {Cp932(label),          1,   textFlag,           year, month,
-            std::to_string(month), day, std::to_string(day)};
+    return {label, 1, textFlag, year, month, std::to_string(month), day, std::to_string(day)};
 }
 
 TEST(FaceDescription, WeekdayTimeAndDateThenTheCountdownLinesShownInItemOrder) {
@@ -24,13 +22,13 @@ TEST(FaceDescription, WeekdayTimeAndDateThenTheCountdownLinesShownInItemOrder) {
     otherItems[3] = Item("旅行", 1, 2007, 6, 1);
     otherItems[5] = Item("誕生日", 1, 2008, 6, 15);
     EXPECT_EQ(DescribeFace(today, firstItem, otherItems),
-              Cp932("金曜日\n10時  8分\n2007年  6月 15日\n"
-                    "7月10日 報告書まで 25日間\n"
-                    "6月20日 会議まで 5日間\n"
-                    "6月1日 旅行は過ぎました\n"
-                    "6月15日 誕生日まで 1年 0ヶ月 0日"));
+              "金曜日\n10時  8分\n2007年  6月 15日\n"
+              "7月10日 報告書まで 25日間\n"
+              "6月20日 会議まで 5日間\n"
+              "6月1日 旅行は過ぎました\n"
+              "6月15日 誕生日まで 1年 0ヶ月 0日");
     EXPECT_EQ(DescribeFace(today, ScheduleItem{}, OtherScheduleItems{}),
-              Cp932("金曜日\n10時  8分\n2007年  6月 15日"))
+              "金曜日\n10時  8分\n2007年  6月 15日")
         << "no lines without items";
 }
 
@@ -46,8 +44,8 @@ TEST(FaceDescription, TheTimeIsTheFacesTimeTextUpToItsSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const ClockSnapshot now = MakeClockSnapshot(2007, 6, 15, c.hour, c.minute, c.second, 6);
-        const std::string text = TimeTextToTheMinute(now);
-        EXPECT_EQ(text, Cp932(c.text));
+        const std::string text = FormatTimeToTheMinute(now);
+        EXPECT_EQ(text, c.text);
         EXPECT_EQ(FormatTimeText(now).rfind(text, 0), 0u) << "a start of the face's own text";
     }
 }

@@ -10,7 +10,7 @@ void WriteScheduleFile(const std::vector<ItemLines>& items) {
     for (const ItemLines& item : items) {
         for (const std::string* line :
              {&item.label, &item.markFlag, &item.textFlag, &item.year, &item.month, &item.day}) {
-            text += Cp932(*line) + "\r\n";
+            text += Utf8ToCp932(*line) + "\r\n";
         }
     }
     TempFolder::WriteFile(kScheduleFileName, text);

@@ -28,6 +28,9 @@ TEST(MemoryDC, WithoutABitmapDrawsOnAOneByOneMonochromeBitmap) {
     for (COLORREF fill : {RGB(255, 255, 255), RGB(0, 0, 0), RGB(250, 10, 10)}) {
         SCOPED_TRACE(fill);
         CImageDC window(6, 6);
+        // A colour the buffer cannot hold: the one pixel it has must replace it.
+        constexpr COLORREF kBefore = RGB(0, 128, 0);
+        window.FillSolidRect({0, 0, 6, 6}, kBefore);
         {
             CMemoryDC buffer(nullptr);
             buffer.FillSolidRect({0, 0, 6, 6}, fill);
@@ -36,8 +39,10 @@ TEST(MemoryDC, WithoutABitmapDrawsOnAOneByOneMonochromeBitmap) {
             // Copied as the pass copies it, from a buffer that is not there.
             window.StretchBlt(0, 0, 6, 6, &buffer, 0, 0, 6, 6, SRCCOPY);
         }
+        EXPECT_EQ(CountColor(window, 0, 0, 1, 1, kBefore), 0);
         for (COLORREF color : Colors(window, 6, 6)) {
-            EXPECT_TRUE(color == RGB(0, 0, 0) || color == RGB(255, 255, 255)) << color;
+            EXPECT_TRUE(color == RGB(0, 0, 0) || color == RGB(255, 255, 255) || color == kBefore)
+                << color;
         }
     }
 }

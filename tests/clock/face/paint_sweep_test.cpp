@@ -29,8 +29,8 @@ std::string Item(const std::string& label, const char* textFlag, int year, const
 // within it, passed and far away.
 std::string AwkwardItems(int year, int month) {
     const std::string m = std::to_string(month);
-    return Item(Cp932("三十一日"), "1", year, m, "31") +
-           Item(Cp932("十三月"), "0", year, "13", "1") + Item("day 0", "0", year, m, "0") +
+    return Item(Utf8ToCp932("三十一日"), "1", year, m, "31") +
+           Item(Utf8ToCp932("十三月"), "0", year, "13", "1") + Item("day 0", "0", year, m, "0") +
            Item("negative", "0", year, m, "-3") +
            Item("huge", "0", 2147483647, "99999999999999999999", "2147483647") +
            Item("next month", "0", year, std::to_string(month + 1), "1") +

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/platform/gdi/pixels.h"
 
@@ -9,55 +11,71 @@ namespace {
 
 constexpr COLORREF kDial = RGB(10, 20, 30);
 
-TEST(PenTable, EveryRoleDrawsInItsColourWidthAndStyle) {
-    struct Case {
+struct Stroke {
+    int across;  // pixels of `color` across the line
+    int along;   // pixels of `color` along 32 pixels of it
+};
+
+// A vertical line drawn with `pen` on white, read back.
+Stroke StrokeOf(CPen& pen, COLORREF color) {
+    CImageDC dc(40, 40);
+    dc.SelectObject(&pen);
+    dc.MoveToEx(20, 2);
+    dc.LineTo(20, 38);
+    dc.SelectStockObject(BLACK_PEN);
+    return {CountColor(dc, 0, 20, 40, 21, color), CountColor(dc, 20, 4, 21, 36, color)};
+}
+
+TEST(PenTable, EachItemsPensDrawInItsColour) {
+    PenTable pens(kDial);
+    for (size_t i = 0; i < kItemStyles.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "item " << i + 1);
+        ItemPens& item = pens.ItemPensAt(i);
+        const COLORREF color = kItemStyles[i].color;
+        const Stroke thick = StrokeOf(item.thick, color);
+        EXPECT_EQ(thick.across, 3);
+        EXPECT_EQ(thick.along, 32);
+        const Stroke thin = StrokeOf(item.thin, color);
+        EXPECT_EQ(thin.across, 1);
+        EXPECT_EQ(thin.along, 32);
+        // Dots with gaps that leave what lies beneath.
+        const Stroke dotted = StrokeOf(item.dotted, color);
+        EXPECT_EQ(dotted.across, 1);
+        EXPECT_GT(dotted.along, 8);
+        EXPECT_LT(dotted.along, 24);
+    }
+}
+
+TEST(PenTable, HandAndDialPensDrawAtTheirWidths) {
+    const struct {
         PenRole role;
-        int item;
         COLORREF color;
-        int width;
-        bool dotted;
     } cases[] = {
-        {PenRole::YellowHand, 0, RGB(255, 255, 0), 6, false},
-        {PenRole::GreenHand, 0, RGB(0, 255, 0), 4, false},
-        {PenRole::Dial, 0, kDial, 2, false},
-        {PenRole::Thick, 1, RGB(255, 0, 0), 3, false},
-        {PenRole::Thick, 2, RGB(255, 150, 0), 3, false},
-        {PenRole::Thick, 3, RGB(255, 255, 0), 3, false},
-        {PenRole::Thick, 4, RGB(0, 255, 0), 3, false},
-        {PenRole::Thick, 5, RGB(0, 255, 255), 3, false},
-        {PenRole::Thick, 6, RGB(0, 0, 255), 3, false},
-        {PenRole::Thick, 7, RGB(255, 0, 255), 3, false},
-        {PenRole::Dotted, 1, RGB(255, 0, 0), 1, true},
-        {PenRole::Dotted, 2, RGB(255, 150, 0), 1, true},
-        {PenRole::Dotted, 3, RGB(255, 255, 0), 1, true},
-        {PenRole::Dotted, 4, RGB(0, 255, 0), 1, true},
-        {PenRole::Dotted, 5, RGB(0, 255, 255), 1, true},
-        {PenRole::Dotted, 6, RGB(0, 0, 255), 1, true},
-        {PenRole::Dotted, 7, RGB(255, 0, 255), 1, true},
-        {PenRole::Thin, 1, RGB(255, 0, 0), 1, false},
-        {PenRole::Thin, 2, RGB(255, 150, 0), 1, false},
-        {PenRole::Thin, 3, RGB(255, 255, 0), 1, false},
-        {PenRole::Thin, 4, RGB(0, 255, 0), 1, false},
-        {PenRole::Thin, 5, RGB(0, 255, 255), 1, false},
-        {PenRole::Thin, 6, RGB(0, 0, 255), 1, false},
-        {PenRole::Thin, 7, RGB(255, 0, 255), 1, false},
+        {PenRole::YellowHand, RGB(255, 255, 0)},
+        {PenRole::GreenHand, RGB(0, 255, 0)},
+        {PenRole::Dial, kDial},
     };
     PenTable pens(kDial);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.role) << " item " << c.item);
-        CImageDC dc(40, 40);
-        dc.SelectObject(&pens.Pen(c.role, c.item));
-        dc.MoveToEx(20, 2);
-        dc.LineTo(20, 38);
-        EXPECT_EQ(CountColor(dc, 0, 20, 40, 21, c.color), c.width);
-        const int along = CountColor(dc, 20, 4, 21, 36, c.color);
-        if (c.dotted) {
-            EXPECT_GT(along, 8);
-            EXPECT_LT(along, 24);
-        } else {
-            EXPECT_EQ(along, 32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "role " << static_cast<int>(c.role));
+        const Stroke stroke = StrokeOf(pens.Pen(c.role), c.color);
+        EXPECT_EQ(stroke.across, PenTable::Width(c.role));
+        EXPECT_EQ(stroke.along, 32);
+    }
+    EXPECT_GT(PenTable::Width(PenRole::YellowHand), PenTable::Width(PenRole::GreenHand));
+}
+
+TEST(ItemStyles, ColoursDifferAndBandsTouchEndToEndFromTheGreenHandsCircle) {
+    EXPECT_DOUBLE_EQ(kItemStyles.front().bandFraction, 1.0);
+    for (size_t i = 0; i < kItemStyles.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "item " << i + 1);
+        EXPECT_NE(kItemStyles[i].color, RGB(255, 255, 255));  // white is see-through
+        for (size_t j = i + 1; j < kItemStyles.size(); ++j) {
+            EXPECT_NE(kItemStyles[i].color, kItemStyles[j].color) << "item " << j + 1;
         }
-        dc.SelectStockObject(BLACK_PEN);
+        if (i + 1 < kItemStyles.size()) {
+            EXPECT_NEAR(kItemStyles[i].bandFraction - 0.03, kItemStyles[i + 1].bandFraction, 1e-9);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "clock/face/paint_pass.h"
-#include "common/codepage.h"
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
 #include "tests/platform/gdi/pixels.h"
@@ -34,7 +33,7 @@ void ExpectTexts(CImageDC& frame, int width, int height, const std::vector<Place
     CImageDC alone(width, height);
     alone.SetBkMode(TRANSPARENT);
     for (const PlacedText& t : texts) {
-        const std::string text = Cp932(t.utf8);
+        const std::string text = t.utf8;
         if (t.shadow) {
             alone.SetTextColor(kBlack);
             alone.TextOutA(t.x + 1, t.y + 1, text);
@@ -44,7 +43,7 @@ void ExpectTexts(CImageDC& frame, int width, int height, const std::vector<Place
     }
     for (const PlacedText& t : texts) {
         SCOPED_TRACE(testing::Message() << t.utf8 << " at " << t.x << ", " << t.y);
-        const CSize size = alone.GetTextExtentPoint32A(Cp932(t.utf8));
+        const CSize size = alone.GetTextExtentPoint32A(t.utf8);
         ASSERT_GT(CountColor(alone, t.x, t.y, t.x + size.cx, t.y + size.cy, t.color), 10);
         int different = 0;
         for (int y = t.y; y < t.y + size.cy + 1; ++y) {
@@ -134,7 +133,7 @@ TEST_F(TextPanel, CornerTexts) {
                  {292 - 48, 406 - 48, "金曜日", kDial, true}});
     ExpectTexts(frame, 292, 406,
                 {{0, 406 - 16, ORBANEL_WEB_ADDRESS, kCorner, false},
-                 {0, 406 - 32, "2.0.6.2", kCorner, false}});
+                 {0, 406 - 32, ORBANEL_VERSION, kCorner, false}});
 }
 
 TEST_F(TextPanel, WithoutTheSettingsFileTheDigitalTextsAreBlack) {

@@ -56,7 +56,7 @@ TEST(AroundCrossing, TheBoxAroundThoseThatCross) {
     EXPECT_EQ(around.top, 0);
     EXPECT_EQ(around.right, 30);
     EXPECT_EQ(around.bottom, 15);
-    EXPECT_TRUE(IsEmpty(AroundCrossing(boxes, {{70, 70, 80, 80}})));
+    EXPECT_TRUE(AroundCrossing(boxes, {{70, 70, 80, 80}}).IsRectEmpty());
 }
 
 }  // namespace

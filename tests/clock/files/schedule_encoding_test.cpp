@@ -18,26 +18,25 @@ struct Encoded {
 };
 
 // Three items as a Linux editor writes them: kanji, half-width katakana, the
-// full-width tilde and the wave dash that stands for it in JIS tables, and
-// characters that code page 932 lacks.
+// full-width tilde, symbols of the NEC and IBM extensions, and full-width
+// digits; all of them characters that code page 932 has.
 std::string ScheduleInUtf8(const char* end) {
     std::string text;
     for (const char* line : {"誕生日 ｶﾞｽ～", "1", "1", "2008", "07", "10",  //
-                             "Café 😀 €", "1", "0", "2009", "12", "24",      //
-                             "〜締切〜", "0", "1", "2010", "１", " 3"}) {
+                             "Cafe ★ № ①ⅰ", "1", "0", "2009", "12", "24",   //
+                             "～締切～", "0", "1", "2010", "１", " 3"}) {
         text += std::string(line) + end;
     }
     return text;
 }
 
-// The same schedule as Windows Notepad saves it in code page 932, where each
-// character it lacks became a '?'.
+// The same schedule as Windows Notepad saves it in code page 932.
 std::string ScheduleInCp932(const char* end) {
     std::string text;
     for (const char* line :
-         {"\x92\x61\x90\xB6\x93\xFA \xB6\xDE\xBD\x81\x60", "1", "1", "2008", "07", "10", "Caf? ? ?",
-          "1", "0", "2009", "12", "24", "\x81\x60\x92\xF7\x90\xD8\x81\x60", "0", "1", "2010",
-          "\x82\x50", " 3"}) {
+         {"\x92\x61\x90\xB6\x93\xFA \xB6\xDE\xBD\x81\x60", "1", "1", "2008", "07", "10",
+          "Cafe \x81\x9A \x87\x82 \x87\x40\xFA\x40", "1", "0", "2009", "12", "24",
+          "\x81\x60\x92\xF7\x90\xD8\x81\x60", "0", "1", "2010", "\x82\x50", " 3"}) {
         text += std::string(line) + end;
     }
     return text;
@@ -61,12 +60,10 @@ std::vector<Encoded> EncodingsOfOneSchedule() {
 }
 
 TEST(ScheduleEncoding, EveryEncodingOfOneScheduleGivesTheSameItems) {
-    const ScheduleItem first{
-        "\x92\x61\x90\xB6\x93\xFA \xB6\xDE\xBD\x81\x60", 1, 1, 2008, 7, "07", 10, "10"};
-    const ScheduleItem second{"Caf? ? ?", 1, 0, 2009, 12, "12", 24, "24"};
+    const ScheduleItem first{"誕生日 ｶﾞｽ～", 1, 1, 2008, 7, "07", 10, "10"};
+    const ScheduleItem second{"Cafe ★ № ①ⅰ", 1, 0, 2009, 12, "12", 24, "24"};
     // A full-width digit is no digit, whichever the encoding.
-    const ScheduleItem third{
-        "\x81\x60\x92\xF7\x90\xD8\x81\x60", 0, 1, 2010, 0, "\x82\x50", 3, " 3"};
+    const ScheduleItem third{"～締切～", 0, 1, 2010, 0, "１", 3, " 3"};
     for (const Encoded& file : EncodingsOfOneSchedule()) {
         SCOPED_TRACE(file.name);
         TempFolder folder;

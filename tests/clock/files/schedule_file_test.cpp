@@ -103,17 +103,17 @@ TEST(ScheduleFile, FlagLinesAreConvertedAsNumbers) {
 }
 
 TEST(ScheduleFile, TextsAreKeptAsTheFileHoldsThem) {
+    // Code page 932 (試験, a byte that starts no character, １), read as UTF-8
+    // with its spaces and its NUL kept.
     const std::string label = std::string("  \x8E\x8E\x8C\xB1 50% \xFF\0 \t", 13);
     ReadResult read = ReadFromFile(Join({label, "1", "1", "2008", "07",
                                          "\x82\x50"
                                          "5"},
                                         "\r\n", true));
-    EXPECT_EQ(read.first.label, label);
+    EXPECT_EQ(read.first.label, std::string("  試験 50% \xEF\xBF\xBD\0", 17));
     EXPECT_EQ(read.first.monthText, "07");
     EXPECT_EQ(read.first.month, 7);
-    EXPECT_EQ(read.first.dayText,
-              "\x82\x50"
-              "5");
+    EXPECT_EQ(read.first.dayText, "１5");
     EXPECT_EQ(read.first.day, 0);
 }
 

@@ -5,14 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "common/codepage.h"
 #include "tests/support/printers.h"
 
 namespace {
 
 ScheduleItem Item(const char* label, int32_t textFlag, int32_t year, int32_t month, int32_t day) {
-    return {Cp932(label),          1,   textFlag,           year, month,
-            std::to_string(month), day, std::to_string(day)};
+    return {label, 1, textFlag, year, month, std::to_string(month), day, std::to_string(day)};
 }
 
 // The clock at 15 June 2007 (a Friday) unless a test moves it.
@@ -21,7 +19,7 @@ ClockSnapshot June15(int32_t hour, int32_t minute, int32_t second) {
 }
 
 std::optional<std::string> Told(const char* utf8) {
-    return Cp932(utf8);
+    return utf8;
 }
 
 class AccessibleFaceTest : public testing::Test {
@@ -46,7 +44,7 @@ TEST_F(AccessibleFaceTest, TellsTheFirstMinuteThenNothingUntilTheNextMinute) {
 TEST_F(AccessibleFaceTest, AScheduleEditIsToldAtOnceWhenTheFaceShowsIt) {
     face.Update(June15(10, 8, 0), firstItem, otherItems);
 
-    otherItems[0].label = Cp932("期末試験");  // a line that is not shown
+    otherItems[0].label = "期末試験";  // a line that is not shown
     EXPECT_EQ(face.Update(June15(10, 8, 1), firstItem, otherItems), std::nullopt);
     firstItem.markFlag = 0;
     EXPECT_EQ(face.Update(June15(10, 8, 2), firstItem, otherItems), std::nullopt);

@@ -19,7 +19,6 @@
 
 #include "clock/files/schedule_file.h"
 #include "clock/window/clock_state.h"
-#include "common/codepage.h"
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -179,7 +178,7 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
                                                 "01月2日は過ぎました・OrbanelVesko",
                                                 "01月2日は過ぎました・OrbanelVesko",
                                                 "一番目の文字は非表示　OrbanelVesko"}));
-    EXPECT_EQ(titleText, Cp932("一番目の文字は非表示　OrbanelVesko"));
+    EXPECT_EQ(titleText, "一番目の文字は非表示　OrbanelVesko");
 }
 
 // What a screen reader finds follows what the face shows.

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
-#include "common/codepage.h"
+#include "common/ui_text.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -48,15 +49,35 @@ TEST(TitleText, CountsDownToItemOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatTitleText(c.item, c.today), Cp932(c.title));
+        EXPECT_EQ(FormatTitleText(c.item, c.today), c.title);
     }
 }
 
-TEST(TitleText, SeparatorsAreTheCodePageBytes) {
+TEST(TitleText, SeparatorsAreTheFullWidthCharacters) {
     const ClockSnapshot june15 = MakeClockSnapshot(2007, 6, 15, 12, 0, 0, 6);
+    // U+30FB katakana middle dot and U+3000 ideographic space, in UTF-8.
     EXPECT_EQ(FormatTitleText(Item(1, 2007, "7", "10"), june15),
-              "25\x93\xFA\x8A\xD4\x81\x45OrbanelVesko");
-    EXPECT_EQ(FormatTitleText(Item(0, 2007, "7", "10"), june15).substr(20), "\x81\x40OrbanelVesko");
+              "25\xE6\x97\xA5\xE9\x96\x93\xE3\x83\xBBOrbanelVesko");
+    EXPECT_EQ(FormatTitleText(Item(0, 2007, "7", "10"), june15).substr(30),
+              "\xE3\x80\x80OrbanelVesko");
+}
+
+TEST(TitleText, ReadsInEnglishUnderAnEnglishLocale) {
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "en_US.UTF-8", 1);
+    UseDesktopLanguage();
+    const ClockSnapshot june15 = MakeClockSnapshot(2007, 6, 15, 12, 0, 0, 6);
+    const std::string days = FormatTitleText(Item(1, 2007, "7", "10"), june15);
+    const std::string months = FormatTitleText(Item(1, 2008, "7", "16"), june15);
+    const std::string passed = FormatTitleText(Item(1, 2007, "06", "14"), june15);
+    const std::string hidden = FormatTitleText(Item(0, 2007, "7", "10"), june15);
+    UseCatalogueLanguages({}, "");
+    EXPECT_EQ(days, "25 days · OrbanelVesko");
+    EXPECT_EQ(months, "1 year 1 month 1 day · OrbanelVesko");
+    EXPECT_EQ(passed, "06/14 has passed · OrbanelVesko");
+    EXPECT_EQ(hidden, "Item 1 hidden · OrbanelVesko");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-#include "common/codepage.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_image_dc.h"
 #include "platform/gdi/gdi_internal.h"
@@ -131,7 +130,7 @@ TEST(GdiCoverage, TextsAreQtsOwn) {
     const CImageDC first(1, 1);  // fonts need the Qt application, which a DC starts
     CFont numerals;
     numerals.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
-                         Cp932("MS ゴシック").c_str());
+                         "MS ゴシック");
     CFont* fonts[] = {nullptr, &numerals};
     const char* texts[] = {"31", "2007年  6月 15日", "6月20日 Reportまで 3年 6ヶ月 3日"};
     const QPoint places[] = {{3, 40}, {10, 90}, {-5, 110}};
@@ -145,14 +144,14 @@ TEST(GdiCoverage, TextsAreQtsOwn) {
                 dc.SetBkMode(TRANSPARENT);
                 dc.SetTextColor(RGB(0, 0, 255));
                 const HGDIOBJ selected = font ? font->m_hObject : GetStockObject(SYSTEM_FONT);
-                QStaticText layout(ToQString(Cp932(text)));
+                QStaticText layout(ToQString(text));
                 layout.setTextFormat(Qt::PlainText);
                 const QImage expected = QtDrawn(QPen(), [&](QPainter& painter) {
                     painter.setFont(*selected->font);
                     painter.setPen(Qt::blue);
                     painter.drawStaticText(at, layout);
                 });
-                dc.TextOutA(at.x(), at.y(), Cp932(text));
+                dc.TextOutA(at.x(), at.y(), text);
                 EXPECT_EQ(Differences(dc, expected), 0);
             }
         }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/codepage.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/platform/gdi/pixels.h"
@@ -31,7 +30,7 @@ TEST(GdiText, SystemFontHasTheMetricsOfTheJapaneseSystemFont) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
-        const CSize extent = dc.GetTextExtentPoint32A(Cp932(c.utf8));
+        const CSize extent = dc.GetTextExtentPoint32A(c.utf8);
         EXPECT_EQ(extent.cx, c.extent.cx);
         EXPECT_EQ(extent.cy, c.extent.cy);
     }
@@ -42,7 +41,7 @@ TEST(GdiText, DrawsFromTheTopLeftCornerWithoutTouchingTheBackground) {
     dc.FillSolidRect({0, 0, 60, 40}, kBlue);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kRed);
-    const std::string text = Cp932("日8");
+    const std::string text = "日8";
     dc.TextOutA(10, 12, text);
     // Ink only inside the 24 × 16 cell at (10, 12), and only red or blue.
     EXPECT_GT(CountColor(dc, 10, 12, 34, 28, kRed), 20);
@@ -63,7 +62,7 @@ TEST(GdiText, NumeralFontStandsInForTheMissingGothicFace) {
     CImageDC dc(80, 40);
     CFont font;
     ASSERT_TRUE(font.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0,
-                                 0, 0, Cp932("MS ゴシック").c_str()));
+                                 0, 0, "MS ゴシック"));
     CFont* previous = dc.SelectObject(&font);
     ASSERT_NE(previous, nullptr);
     const CSize extent = dc.GetTextExtentPoint32A("30");
@@ -245,10 +244,10 @@ TEST(GdiShapes, NothingIsAntialiased) {
     CImageDC dc(120, 120);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kBlue);
-    dc.TextOutA(2, 2, Cp932("21日 金曜日"));
+    dc.TextOutA(2, 2, "21日 金曜日");
     CFont font;
     font.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
-                     Cp932("MS ゴシック").c_str());
+                     "MS ゴシック");
     dc.SelectObject(&font);
     dc.TextOutA(2, 90, "26");
     dc.SelectStockObject(SYSTEM_FONT);

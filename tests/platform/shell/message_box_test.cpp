@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/codepage.h"
 #include "platform/window/wnd.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -105,8 +104,8 @@ TEST(MessageBoxTest, ShowsTextsButtonsAndIconAndReturnsTheAnswer) {
         SeenBox seen;
         int result = 0;
         RunTestApp([&](CWinApp&) {
-            result = ShowAndAnswer(nullptr, Cp932("実行に<b>失敗</b>しました"), Cp932("終了確認"),
-                                   c.type, c.answer, seen);
+            result = ShowAndAnswer(nullptr, "実行に<b>失敗</b>しました", "終了確認", c.type,
+                                   c.answer, seen);
             return FALSE;
         });
         EXPECT_EQ(result, c.result);

@@ -14,7 +14,6 @@
 #include <functional>
 #include <string>
 
-#include "common/codepage.h"
 #include "tests/platform/window/qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,7 +28,7 @@ constexpr char kFilter[] =
 BOOL Choose(std::string& file, std::function<void(QFileDialog&)> use) {
     BOOL chosen = FALSE;
     RunTestApp([&](CWinApp&) {
-        const std::string title = Cp932("OrbanelVeskoの設定したいファイルを選択して下さい");
+        const std::string title = "OrbanelVeskoの設定したいファイルを選択して下さい";
         OPENFILENAMEA ofn;
         ofn.lStructSize = sizeof(OPENFILENAMEA);
         ofn.lpstrFilter = kFilter;

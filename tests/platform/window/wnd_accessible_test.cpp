@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QWindow>
 
-#include "common/codepage.h"
 #include "platform/window/wnd.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -30,7 +29,7 @@ QAccessibleInterface* Listed(QWindow* window) {
 TEST(WndAccessibleTest, ABareWindowIsAnEmptyFrameOfTheApplicationNamedByItsTitle) {
     CWnd wnd;
     RunTestApp([&](CWinApp&) {
-        Create(wnd, Cp932("OrbanelVesko １０分毎").c_str());
+        Create(wnd, "OrbanelVesko １０分毎");
         QWindow* window = WindowOf(wnd.GetSafeHwnd());
         QAccessibleInterface* frame = Listed(window);
         if (!frame) {
@@ -55,9 +54,8 @@ TEST(WndAccessibleTest, TheNameAndDescriptionSetAreReadInsteadOfTheTitle) {
     CWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, "title");
-        wnd.SetAccessibleText(Cp932("OrbanelVesko").c_str(),
-                              Cp932("金曜日\n12時  0分\n2007年  6月 15日").c_str());
-        wnd.SetWindowText(Cp932("25日間・OrbanelVesko").c_str());
+        wnd.SetAccessibleText("OrbanelVesko", "金曜日\n12時  0分\n2007年  6月 15日");
+        wnd.SetWindowText("25日間・OrbanelVesko");
         QWindow* window = WindowOf(wnd.GetSafeHwnd());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
         EXPECT_EQ(frame->text(QAccessible::Name), "OrbanelVesko");

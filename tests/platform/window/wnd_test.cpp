@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/codepage.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
 
@@ -54,14 +53,14 @@ TEST(WndTest, CreationSendsOnCreateWithTheParametersBeforeItReturns) {
     ProbeWnd wnd;
     BOOL created = FALSE;
     RunTestApp([&](CWinApp&) {
-        created = Create(wnd, WS_EX_LAYERED, Cp932("OrbanelVesko １０分毎"));
+        created = Create(wnd, WS_EX_LAYERED, "OrbanelVesko １０分毎");
         EXPECT_EQ(WindowOf(wnd.GetSafeHwnd())->title().toStdString(), "OrbanelVesko １０分毎");
         EXPECT_FALSE(WindowOf(wnd.GetSafeHwnd())->isVisible());
         return FALSE;
     });
     EXPECT_TRUE(created);
     EXPECT_TRUE(wnd.existedInOnCreate);
-    EXPECT_EQ(wnd.seenName, Cp932("OrbanelVesko １０分毎"));
+    EXPECT_EQ(wnd.seenName, "OrbanelVesko １０分毎");
     EXPECT_EQ(wnd.seenCreate.x, 150);
     EXPECT_EQ(wnd.seenCreate.y, 100);
     EXPECT_EQ(wnd.seenCreate.cx, 300);
@@ -91,7 +90,7 @@ TEST(WndTest, TitleClientRectAndVisibility) {
         EXPECT_EQ(rect.right, 0) << "no window yet";
         Create(wnd, 0, "first");
         QWindow* window = WindowOf(wnd.GetSafeHwnd());
-        wnd.SetWindowText(Cp932("一番目の文字は非表示　OrbanelVesko").c_str());
+        wnd.SetWindowText("一番目の文字は非表示　OrbanelVesko");
         EXPECT_EQ(window->title().toStdString(), "一番目の文字は非表示　OrbanelVesko");
         window->resize(292, 406);
         wnd.GetClientRect(&rect);
