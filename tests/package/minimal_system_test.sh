@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The built package in a fresh minimal Debian 12 (debootstrap's minbase) that
-# has only what installing it pulls in, its recommendations included, as apt
-# installs them: the colour tool runs there on a display of this machine, and
-# the box that its dialog opens shows its text, in a plain session and in one
-# of a GTK-based desktop (whose Qt theme the package's recommendations bring).
+# has only what the package depends on, installed as minimal images and many
+# packagers install (without recommendations): the programs run there on a
+# display of this machine, and the boxes opened from their dialogs show their
+# text — the colour tool's confirmation, and the chooser's box for a name that
+# does not exist — in a plain session and in one of a GTK-based desktop (whose
+# Qt theme such a system lacks).
 #   minimal_system_test.sh <folder of the package>
 # Skipped (77) when no package has been built (./scripts/package builds it),
 # or when not run as root with debootstrap installed. Takes a few minutes:
@@ -90,11 +92,19 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
 cp "$deb" "$root/tmp/"
 step "updating the package lists" "${inside[@]}" apt-get update
-step "installing the package" "${inside[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y "/tmp/${deb##*/}"
+step "installing the package" "${inside[@]}" DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "/tmp/${deb##*/}"
+# What the package recommends stays out: the system has its dependencies alone.
+recommended=$(dpkg-deb -f "$deb" Recommends | sed -E 's/\([^)]*\)//g; s/[|,]/\n/g' | tr -d ' ')
+# shellcheck disable=SC2016 # dpkg-query's format, not the shell's
+left_out() { ! "${inside[@]}" dpkg-query -W -f '${Status}\n' "$1" 2>/dev/null | grep -qx 'install ok installed'; }
+for package in $recommended; do
+    e2e_check "the package's recommendation $package is left out" left_out "$package"
+done
 
 # The display's socket is in the abstract namespace, which the system shares.
 e2e_start_display
-mkdir -p "$root/root/colors" "$root/tmp/runtime"
+mkdir -p "$root/root/work" "$root/tmp/runtime"
 chmod 700 "$root/tmp/runtime"
 
 # The box's client area on a screenshot taken now shows its text: mostly the
@@ -108,6 +118,16 @@ box_shows_text() {
     awk -v light="$light" -v dark="$dark" 'BEGIN { exit !(light > 0.5 && dark >= 100) }'
 }
 
+# A program inside, in /root/work, in the session's environment.
+spawn_inside() {
+    e2e_spawn "${inside[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "${environment[@]}" \
+        sh -c "cd /root/work && exec $1"
+}
+
+# Prints the visible window named $1 other than window $2: a box that a
+# dialog opens carries the dialog's caption.
+box_over() { xdotool search --onlyvisible --name "$1" | grep -vx "$2" | head -n1; }
+
 # session name, then the environment of that session beyond the display's.
 sessions=(
     "plain|LANG=C.UTF-8"
@@ -116,22 +136,41 @@ sessions=(
 for session in "${sessions[@]}"; do
     name=${session%%|*}
     read -r -a environment <<<"${session#*|}"
-    rm -f "$root/root/colors/orbanelcolor.ini"
-    e2e_spawn "${inside[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "${environment[@]}" \
-        sh -c 'cd /root/colors && exec orbanelcolor'
+    shot=$E2E_DIR/${name// /-}
+
+    rm -f "$root/root/work/orbanelcolor.ini"
+    spawn_inside orbanelcolor
     COLORTOOL_PID=$E2E_LAST_PID
     COLORTOOL_WIN=$(e2e_wait_window '^orbanelcolor$') || exit 1
     e2e_activate "$COLORTOOL_WIN"
     # From the cancel button, the save button is the next; it asks first.
     e2e_key Tab space
     e2e_check "$name session: saving asks for confirmation" e2e_poll colortool_box_open
-    box=$(xdotool search --onlyvisible --name '^orbanelcolor$' | grep -vx "$COLORTOOL_WIN" | head -n1)
     e2e_check "$name session: the confirmation box shows its text" \
-        e2e_poll box_shows_text "$box" "$E2E_DIR/box-${name// /-}.png"
+        e2e_poll box_shows_text "$(box_over '^orbanelcolor$' "$COLORTOOL_WIN")" "$shot-confirmation.png"
     e2e_key Return
-    e2e_check "$name session: confirmed, it saves" e2e_poll test -s "$root/root/colors/orbanelcolor.ini"
+    e2e_check "$name session: confirmed, it saves" e2e_poll test -s "$root/root/work/orbanelcolor.ini"
     e2e_activate "$COLORTOOL_WIN"
     e2e_key Escape
     e2e_check "$name session: Escape ends the tool" e2e_wait_exit "$COLORTOOL_PID"
+
+    spawn_inside orbanel
+    clock=$E2E_LAST_PID
+    clock_win=$(e2e_wait_window_of "$clock") || exit 1
+    e2e_activate "$clock_win"
+    e2e_click_in "$clock_win" 20 200 3
+    e2e_wait_shown '^確認$' || exit 1
+    e2e_key Return
+    chooser_title='ファイルを選択して下さい$'
+    chooser=$(e2e_wait_window "$chooser_title") || exit 1
+    sleep 0.5 # the chooser takes a moment before typed keys arrive
+    e2e_type "no such file.xls"
+    e2e_key Return
+    chooser_box() { [ -n "$(box_over "$chooser_title" "$chooser")" ]; }
+    e2e_check "$name session: the chooser tells that the file does not exist" e2e_poll chooser_box
+    e2e_check "$name session: its box shows its text" \
+        e2e_poll box_shows_text "$(box_over "$chooser_title" "$chooser")" "$shot-not-found.png"
+    kill "$clock"
+    e2e_wait_exit "$clock"
 done
 e2e_done
