@@ -1,5 +1,6 @@
 #include "clock/window/clock_app.h"
 #include "common/command_line.h"
+#include "common/standard_streams.h"
 
 // The application object; AfxWinMain runs it.
 CClockApp theApp;
@@ -15,6 +16,7 @@ constexpr ProgramInfo kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenStandardStreams();
     if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
     // The face is pixel art: a screen that scales shows it by whole pixels.
     return AfxWinMain(argc, argv, AppScaling::WholePixels);
