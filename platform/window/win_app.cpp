@@ -22,6 +22,8 @@
 #include "platform/gdi/font_config_preload.h"
 #include "platform/text/app_name.h"
 
+#include "platform/window/display_loss_x11.h"
+#include "platform/window/exit_from_qt.h"
 #include "platform/window/session_bus.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
@@ -125,6 +127,7 @@ CWinApp* AfxGetApp() {
 int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
+    const ExitFromQtWatch exitWatch;
 
     // Pictures of a window's size (frames, a face's layers), half a megabyte
     // each, are mapped on their own and go back to the system when freed.
@@ -156,6 +159,7 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
             open();
         }
     }
+    TellDisplayLossInOneLine();
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
