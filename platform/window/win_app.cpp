@@ -24,6 +24,7 @@
 
 #include "platform/window/display_loss_x11.h"
 #include "platform/window/exit_from_qt.h"
+#include "platform/window/scale_environment.h"
 #include "platform/window/session_bus.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
@@ -140,6 +141,9 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // clicks through, an opacity the compositor applies. On a Wayland desktop
     // they go through XWayland, and natively only when there is none.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Qt reads them as it starts, and the font thread below reads the
+    // environment.
+    if (!QApplication::instance()) KeepUsableScales();
     // Read while the display opens: the first text drawn needs them. The
     // thread reads the environment, which nothing may change while it runs.
     FontConfigPreload fontConfig;
