@@ -93,9 +93,6 @@ void MakeAccessibilityBridgeWithoutSessionBus(const std::function<void()>& makeA
 
 void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
     // Qt takes its options out of argv as it opens the display.
-    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
-        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
-    }
     TakeSizeFromToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
@@ -137,10 +134,17 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
+    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
+        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
+    }
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
-    // they go through XWayland, and natively only when there is none.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // they go through XWayland, and natively only when there is none. A
+    // display named on the command line is an X display: when it cannot be
+    // opened the program ends, rather than show on the Wayland desktop.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", displayOption.isEmpty() ? "xcb;wayland" : "xcb");
+    }
     // Qt reads them as it starts, and the font thread below reads the
     // environment.
     if (!QApplication::instance()) KeepUsableScales();
