@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "common/files_folder.h"
@@ -120,11 +121,23 @@ std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home) 
     return {};
 }
 
+namespace {
+
+// What keeps HOME from giving the per-user folder.
+std::string HomeFault(const char* home) {
+    if (!home) return "HOME is not set";
+    if (!*home) return "HOME is empty";
+    return std::string("HOME is not an absolute path: ") + home;
+}
+
+}  // namespace
+
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made) {
     const std::filesystem::path folder =
         UserFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
-        std::fprintf(err, "%s: cannot find the per-user folder: HOME is not set\n", program.name);
+        std::fprintf(err, "%s: cannot find the per-user folder: %s\n", program.name,
+                     HomeFault(std::getenv("HOME")).c_str());
         return false;
     }
     const bool madeNow = MakeMissingFolders(folder);

@@ -24,9 +24,11 @@
 #include "platform/gdi/font_config_preload.h"
 #include "platform/text/app_name.h"
 
+#include "platform/window/display_loss_x11.h"
+#include "platform/window/exit_from_qt.h"
+#include "platform/window/scale_environment.h"
 #include "platform/window/session_bus.h"
 #include "platform/window/toolkit_geometry.h"
-#include "platform/window/whole_scale_environment.h"
 #include "platform/window/wnd_window.h"
 
 namespace {
@@ -93,9 +95,6 @@ void MakeAccessibilityBridgeWithoutSessionBus(const std::function<void()>& makeA
 
 void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
     // Qt takes its options out of argv as it opens the display.
-    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
-        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
-    }
     TakeToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
@@ -128,6 +127,7 @@ CWinApp* AfxGetApp() {
 int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
+    const ExitFromQtWatch exitWatch;
 
     // Pictures of a window's size (frames, a face's layers), half a megabyte
     // each, are mapped on their own and go back to the system when freed.
@@ -136,13 +136,21 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
+    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
+        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
+    }
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
-    // they go through XWayland, and natively only when there is none.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    // Before the font thread starts: it reads the environment too.
-    std::optional<WholeScaleEnvironment> wholeScale;
-    if (scaling == AppScaling::WholePixels && !QApplication::instance()) wholeScale.emplace();
+    // they go through XWayland, and natively only when there is none. A
+    // display named on the command line is an X display: when it cannot be
+    // opened the program ends, rather than show on the Wayland desktop.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", displayOption.isEmpty() ? "xcb;wayland" : "xcb");
+    }
+    // Qt reads them as it starts; before the font thread, which reads the
+    // environment too.
+    std::optional<ScaleEnvironment> scales;
+    if (!QApplication::instance()) scales.emplace(scaling == AppScaling::WholePixels);
     // Read while the display opens: the first text drawn needs them. The
     // thread reads the environment, which nothing may change while it runs.
     FontConfigPreload fontConfig;
@@ -158,11 +166,12 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
             open();
         }
     }
+    TellDisplayLossInOneLine();
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
     fontConfig.Wait();
-    wholeScale.reset();
+    scales.reset();
     WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.

@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
 #include "platform/text/visible_text.h"
+#include "platform/window/exit_from_qt.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
@@ -35,7 +36,9 @@ QString OneLineText(const char* text) {
 CWnd::CWnd() : state_(std::make_unique<WndState>()) {}
 
 CWnd::~CWnd() {
-    delete state_->Object();
+    // Qt ended the process from inside its loop, and part of it is gone
+    // already: the window goes with the process.
+    if (!ExitingFromQt()) delete state_->Object();
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,

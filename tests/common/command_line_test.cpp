@@ -263,12 +263,21 @@ TEST(EnterUserFolder, RefusesAFolderThatOthersMayWriteTo) {
     }
 }
 
-TEST(EnterUserFolder, FailsWithoutAHome) {
-    ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
-    ScopedEnv noHome("HOME", nullptr);
-    Captured err;
-    EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
-    EXPECT_EQ(err.Text(), "orbanel: cannot find the per-user folder: HOME is not set\n");
+TEST(EnterUserFolder, FailsWithoutAHomeAndSaysWhatIsWrongWithIt) {
+    struct Case {
+        const char* home;
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, "HOME is not set"}, Case{"", "HOME is empty"},
+                          Case{"home/me", "HOME is not an absolute path: home/me"}}) {
+        SCOPED_TRACE(c.reason);
+        ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", c.home);
+        Captured err;
+        EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+        EXPECT_EQ(err.Text(),
+                  std::string("orbanel: cannot find the per-user folder: ") + c.reason + "\n");
+    }
 }
 
 }  // namespace
