@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -153,30 +154,6 @@ TEST(UserFolderPath, PrefersAnAbsoluteDataHomeAndFallsBackToHome) {
         EXPECT_EQ(UserFolderPath(row.xdgDataHome, row.home).string(), row.expected);
     }
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     TempFolder temp;
