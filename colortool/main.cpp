@@ -1,5 +1,6 @@
 #include "colortool/color_app.h"
 #include "common/command_line.h"
+#include "common/standard_streams.h"
 
 // The one application object of orbanelcolor.
 CColorApp theApp;
@@ -15,6 +16,7 @@ constexpr ProgramInfo kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenStandardStreams();
     if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
     return AfxWinMain(argc, argv);
 }

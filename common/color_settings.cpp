@@ -1,11 +1,13 @@
 #include "common/color_settings.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "common/codepage.h"
 #include "common/decimal.h"
 #include "common/file_save.h"
+#include "common/files_folder.h"
 #include "common/line_reader.h"
 #include "common/wrap.h"
 
@@ -57,7 +59,9 @@ bool IsSkeleton(const ColorSettings& settings) {
 }
 
 bool ReadColorSettings(ColorSettings& settings) {
-    LineReader reader(kColorSettingsFileName);
+    const std::optional<std::string> path = PathInFilesFolder(kColorSettingsFileName);
+    if (!path) return false;
+    LineReader reader(path->c_str());
     if (!reader.IsOpen()) return false;
     ColorSettings read;
     read.red = DecimalValue(reader.Next());
@@ -72,5 +76,6 @@ bool ReadColorSettings(ColorSettings& settings) {
 }
 
 bool WriteColorSettings(const ColorSettings& settings, std::string& error) {
-    return SaveFile(kColorSettingsFileName, FileContents(settings), error);
+    const std::optional<std::string> path = PathInFilesFolder(kColorSettingsFileName, &error);
+    return path && SaveFile(path->c_str(), FileContents(settings), error);
 }

@@ -23,14 +23,14 @@ uint8_t LayeredAlpha(const ColorSettings& settings);
 
 bool IsSkeleton(const ColorSettings& settings);
 
-// Reads lines 1 to 5 of the file in the working folder into all five fields;
+// Reads lines 1 to 5 of the file in the files' folder (files_folder.h) into all five fields;
 // missing lines read as 0. Returns false, leaving the record as the caller set
 // it, when the file cannot be opened: missing, unreadable, not a regular file
 // (a FIFO, device or folder), or a read that failed part way. Long lines cost
 // nothing beyond their first bytes (see LineReader).
 bool ReadColorSettings(ColorSettings& settings);
 
-// Replaces the file in the working folder with the five values and the ten
+// Replaces the file in the files' folder with the five values and the ten
 // instruction lines, 15 lines ending in CR LF, as SaveFile does: a file that
 // may not be written is refused, a symbolic link is followed, and owner,
 // group, mode and hard links are kept. Returns false with the reason, in

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "common/files_folder.h"
 #include "common/toolkit_options.h"
 
 namespace {
@@ -61,19 +63,6 @@ bool MakeMissingFolders(const std::filesystem::path& folder) {
         if (made) chmod(part.c_str(), 0700);
     }
     return made;
-}
-
-// Why the per-user folder must not be used: it is where the files live
-// that the programs read and the colour tool writes, so anyone else who may
-// write there could put in their place links to any file of the user's.
-// A folder that another user could write to is not made private here either:
-// whatever was put into it meanwhile would stay.
-const char* Refusal(const struct stat& folder) {
-    if (folder.st_uid != geteuid()) return "it belongs to another user";
-    if (folder.st_mode & (S_IWGRP | S_IWOTH)) {
-        return "others may write to it; make it yours alone (chmod 700) and check what it holds";
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -132,11 +121,23 @@ std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home) 
     return {};
 }
 
+namespace {
+
+// What keeps HOME from giving the per-user folder.
+std::string HomeFault(const char* home) {
+    if (!home) return "HOME is not set";
+    if (!*home) return "HOME is empty";
+    return std::string("HOME is not an absolute path: ") + home;
+}
+
+}  // namespace
+
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made) {
     const std::filesystem::path folder =
         UserFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folder.empty()) {
-        std::fprintf(err, "%s: cannot find the per-user folder: HOME is not set\n", program.name);
+        std::fprintf(err, "%s: cannot find the per-user folder: %s\n", program.name,
+                     HomeFault(std::getenv("HOME")).c_str());
         return false;
     }
     const bool madeNow = MakeMissingFolders(folder);
@@ -146,7 +147,7 @@ bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
     const char* refusal = nullptr;
-    if (fd >= 0 && fstat(fd, &status) == 0) refusal = Refusal(status);
+    if (fd >= 0 && fstat(fd, &status) == 0) refusal = PerUserFolderRefusal(status);
     if (!refusal && (fd < 0 || fchdir(fd) != 0)) refusal = std::strerror(errno);
     if (fd >= 0) close(fd);
     if (refusal) {
@@ -154,6 +155,7 @@ bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made) {
                      refusal);
         return false;
     }
+    UseFilesFolder(folder, true);
     return true;
 }
 
@@ -162,7 +164,11 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, const Pr
     const CommandLine commandLine = ReadCommandLine(argc, argv, program, stdout, stderr);
     if (commandLine.exitCode) return commandLine.exitCode;
     bool made = false;
-    if (commandLine.userFolder && !EnterUserFolder(program, stderr, &made)) return 1;
+    if (!commandLine.userFolder) {
+        UseWorkingFolderByName();
+    } else if (!EnterUserFolder(program, stderr, &made)) {
+        return 1;
+    }
     if (made && furnishNewFolder) furnishNewFolder();
     return std::nullopt;
 }

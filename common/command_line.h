@@ -43,14 +43,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramInfo
 std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
 
 // Makes the per-user folder (only the user may enter it) if it is missing and
-// makes it the working folder. A folder that belongs to another user, or that
+// makes it the working folder and the files' folder (UseFilesFolder). A folder that belongs to another user, or that
 // others may write to, is not used. On failure writes one line to `err` and
 // returns false. `made`, when given, tells whether this call made the folder.
 bool EnterUserFolder(const ProgramInfo& program, std::FILE* err, bool* made = nullptr);
 
 // What main() does before anything else: reads the command line and, when
 // asked, moves into the per-user folder, and calls `furnishNewFolder` (when
-// given) there if the folder was made just now. Returns the exit status when
-// the program must end now; nothing when it goes on.
+// given) there if the folder was made just now; else the working folder is
+// the files' folder, by its name. Returns the exit status when the program
+// must end now; nothing when it goes on.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                                      void (*furnishNewFolder)() = nullptr);

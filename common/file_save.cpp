@@ -73,16 +73,49 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-// 1: saved; 0: failed (errno says why); -1: the old file's owner cannot be
-// kept by a new file, nothing was changed.
+// Whether a failed fchown or fchmod says that a new file cannot be given
+// what the old one has, rather than that something went wrong: not ours to
+// give (EPERM), an owner this user namespace cannot name (EINVAL), or a file
+// system that keeps no owners or modes (ENOSYS, EOPNOTSUPP, which is also
+// ENOTSUP here), as FAT through FUSE.
+bool CannotBeKept(int error) {
+    return error == EPERM || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Gives the new file an owner and group, or a mode, asking only for what it
+// lacks: where a file system keeps no owners every file has the same one
+// already. 1: done; 0: failed (errno says why); -1: cannot be given here.
+int GiveOwner(int fd, uid_t owner, gid_t group) {
+    struct stat now {};
+    if (fstat(fd, &now) != 0) return 0;
+    if (now.st_uid == owner && now.st_gid == group) return 1;
+    if (fchown(fd, owner, group) == 0) return 1;
+    return CannotBeKept(errno) ? -1 : 0;
+}
+
+int GiveMode(int fd, mode_t mode) {
+    struct stat now {};
+    if (fstat(fd, &now) != 0) return 0;
+    if ((now.st_mode & 07777) == mode) return 1;
+    if (fchmod(fd, mode) == 0) return 1;
+    return CannotBeKept(errno) ? -1 : 0;
+}
+
+// 1: saved; 0: failed (errno says why); -1: the old file's owner or mode
+// cannot be kept by a new file, nothing was changed.
 int ReplaceAtomically(const std::string& path, const struct stat* old, std::string_view contents) {
     SaveTempFile temp(path);
     if (temp.fd() < 0) return 0;
-    if (old && fchown(temp.fd(), old->st_uid, old->st_gid) != 0) return errno == EPERM ? -1 : 0;
-    // After the owner: a change of owner clears the set-id bits.
-    const mode_t mode = old ? old->st_mode & 07777 : NewFileMode();
-    if (fchmod(temp.fd(), mode) != 0 || !WriteAll(temp.fd(), contents) || fsync(temp.fd()) != 0 ||
-        !temp.ReplaceFile(path)) {
+    if (old) {
+        // The mode after the owner: a change of owner clears the set-id bits.
+        int kept = GiveOwner(temp.fd(), old->st_uid, old->st_gid);
+        if (kept == 1) kept = GiveMode(temp.fd(), old->st_mode & 07777);
+        if (kept != 1) return kept;
+    } else if (GiveMode(temp.fd(), NewFileMode()) == 0) {
+        // (A file system that keeps no modes gives a new file its own.)
+        return 0;
+    }
+    if (!WriteAll(temp.fd(), contents) || fsync(temp.fd()) != 0 || !temp.ReplaceFile(path)) {
         return 0;
     }
     SyncFolder(FolderOf(path));

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Tells when the local time zone may have changed, without looking at the
 // zone file every second: the kernel reports a new link at `localtimePath`
-// (as `timedatectl set-timezone` makes) or a zone file written or replaced
-// where it points. Where that cannot be watched, or the TZ variable names the
-// zone, every call says it may have.
+// (as `timedatectl set-timezone` makes), any link on the way to the zone
+// file retargeted, or the zone file written or replaced. Where that cannot
+// be watched, or the TZ variable names the zone, every call says it may have.
 class TimeZoneWatch {
   public:
     explicit TimeZoneWatch(std::string localtimePath = "/etc/localtime");
@@ -19,10 +20,12 @@ class TimeZoneWatch {
     bool MayHaveChanged();
 
   private:
-    // Watches the link's folder and the folder of the file it leads to.
+    // Watches the link's folder, the folder of every link on the way and the
+    // folder of the file it leads to, and no other.
     void Watch();
 
     std::string localtimePath_;
     int fd_ = -1;
+    std::vector<int> watches_;
     bool first_ = true;
 };

@@ -1,7 +1,13 @@
 #include "clock/files/file_stamp.h"
 
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <ctime>
 
 namespace {
@@ -12,17 +18,57 @@ int64_t Nanoseconds(const timespec& time) {
     return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
+// FNV-1a over what the file holds now, up to one byte past the cap; 0 when it
+// cannot be read.
+uint64_t HashContents(const char* path) {
+    // Not blocking: a FIFO swapped in since the stat must not hold the look.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat opened {};
+    uint64_t hash = 0;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        hash = 14695981039346656037u;
+        std::array<unsigned char, 4096> buffer;
+        int64_t total = 0;
+        while (total <= kHashedFileCap) {
+            const ssize_t n = read(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            for (ssize_t i = 0; i < n; ++i) hash = (hash ^ buffer[i]) * 1099511628211u;
+            total += n;
+        }
+    }
+    close(fd);
+    return hash;
+}
+
 }  // namespace
 
-FileStamp StampFile(const char* path) {
+FileStamp StampFile(const char* path, ContentsCompare* compare) {
     struct stat info {};
     if (stat(path, &info) != 0) return {};
-    return {true,
-            static_cast<uint64_t>(info.st_dev),
-            static_cast<uint64_t>(info.st_ino),
-            static_cast<int64_t>(info.st_size),
-            Nanoseconds(info.st_mtim),
-            Nanoseconds(info.st_ctim)};
+    FileStamp stamp{true,
+                    static_cast<uint64_t>(info.st_dev),
+                    static_cast<uint64_t>(info.st_ino),
+                    static_cast<int64_t>(info.st_size),
+                    Nanoseconds(info.st_mtim),
+                    Nanoseconds(info.st_ctim)};
+    if (compare && S_ISREG(info.st_mode) && info.st_size <= kHashedFileCap &&
+        compare->Needed(path, stamp.device)) {
+        stamp.contentHash = HashContents(path);
+    }
+    return stamp;
+}
+
+bool ContentsCompare::Needed(const char* path, uint64_t device) {
+    if (asked_ && device == device_) return needed_;
+    struct statfs system {};
+    if (statfs(path, &system) != 0) return false;
+    asked_ = true;
+    device_ = device;
+    const long type = static_cast<long>(system.f_type);
+    needed_ = type == FUSE_SUPER_MAGIC || type == MSDOS_SUPER_MAGIC || type == EXFAT_SUPER_MAGIC;
+    return needed_;
 }
 
 int64_t RealTimeNs() {

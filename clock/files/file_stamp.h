@@ -3,7 +3,9 @@
 #include <cstdint>
 
 // What stat tells of a file that changes whenever its contents may have:
-// which file it is, its size and its modification and change times.
+// which file it is, its size and its modification and change times; and,
+// where the file system keeps no times that move with an edit, a hash of
+// the contents of a small file.
 struct FileStamp {
     bool present = false;  // false when stat fails (no such file, no access)
     uint64_t device = 0;
@@ -11,12 +13,33 @@ struct FileStamp {
     int64_t size = 0;
     int64_t modifiedNs = 0;  // nanoseconds since the epoch
     int64_t changedNs = 0;
+    uint64_t contentHash = 0;  // 0 unless the contents were looked at
 
     bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of `path` in the working folder, symbolic links followed.
-FileStamp StampFile(const char* path);
+inline constexpr int64_t kHashedFileCap = 64 * 1024;
+
+// Whether the file system that holds the file of `device`, found at `path`,
+// is one whose stamps can miss an edit that keeps the size, so that its
+// small files are compared by their contents: FAT (times kept to two
+// seconds, or, through FUSE, not moved by a write at all) and FUSE, whose
+// daemons keep what times they will. Asks the file system only when
+// `device` differs from the last one asked about.
+class ContentsCompare {
+  public:
+    bool Needed(const char* path, uint64_t device);
+
+  private:
+    bool asked_ = false;
+    uint64_t device_ = 0;
+    bool needed_ = false;
+};
+
+// The stamp of the file at `path`, symbolic links followed. Where `compare`
+// says so, a regular file of up to kHashedFileCap bytes is read, and its
+// stamp holds a hash of what it held.
+FileStamp StampFile(const char* path, ContentsCompare* compare = nullptr);
 
 // The real time in nanoseconds since the epoch, as file times are kept.
 int64_t RealTimeNs();

@@ -1,6 +1,10 @@
 #include "clock/files/schedule_file.h"
 
+#include <optional>
+#include <string>
+
 #include "common/decimal.h"
+#include "common/files_folder.h"
 #include "common/line_reader.h"
 
 namespace {
@@ -18,22 +22,27 @@ void ReadItem(LineReader& reader, ScheduleItem& item) {
 
 }  // namespace
 
-void ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems) {
+ScheduleRead ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems) {
     otherItems.fill(ScheduleItem{});
-    LineReader reader(kScheduleFileName);
-    if (!reader.IsOpen()) return;
+    const std::optional<std::string> path = PathInFilesFolder(kScheduleFileName);
+    if (!path) return ScheduleRead::kNotOpened;
+    LineReader reader(path->c_str());
+    if (!reader.IsOpen()) return ScheduleRead::kNotOpened;
     ScheduleItem first;
     OtherScheduleItems others;
     ReadItem(reader, first);
     for (ScheduleItem& item : others) ReadItem(reader, item);
     // A read that failed part way is as good as no file.
-    if (reader.Failed()) return;
+    if (reader.Failed()) return ScheduleRead::kNotOpened;
     firstItem = std::move(first);
     otherItems = std::move(others);
+    return reader.Unsettled() ? ScheduleRead::kUnsettled : ScheduleRead::kRead;
 }
 
 ScheduleRead ReadFirstScheduleItem(ScheduleItem& firstItem) {
-    LineReader reader(kScheduleFileName);
+    const std::optional<std::string> path = PathInFilesFolder(kScheduleFileName);
+    if (!path) return ScheduleRead::kNotOpened;
+    LineReader reader(path->c_str());
     if (!reader.IsOpen()) return ScheduleRead::kNotOpened;
     ScheduleItem first;
     ReadItem(reader, first);

@@ -9,14 +9,6 @@ inline constexpr int kScheduleItemCount = 7;
 
 using OtherScheduleItems = std::array<ScheduleItem, kScheduleItemCount - 1>;
 
-// Reads items 1 to 7 (lines 1 to 42) of the schedule file in the working folder.
-// Items 2 to 7 start empty. When the file cannot be opened (missing,
-// unreadable, not a regular file, or a read that failed part way),
-// `firstItem` keeps what it held; otherwise lines past the end of the file
-// read empty. Long lines cost nothing beyond their first bytes (see
-// LineReader).
-void ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems);
-
 enum class ScheduleRead {
     kRead,
     kNotOpened,  // `firstItem` kept what it held
@@ -24,6 +16,14 @@ enum class ScheduleRead {
     // editor caught between emptying it and writing it again.
     kUnsettled,
 };
+
+// Reads items 1 to 7 (lines 1 to 42) of the schedule file in the files' folder
+// (files_folder.h). Items 2 to 7 start empty. When the file cannot be opened
+// (missing, unreadable, not a regular file, or a read that failed part way),
+// `firstItem` keeps what it held; otherwise lines past the end of the file
+// read empty. Long lines cost nothing beyond their first bytes (see
+// LineReader).
+ScheduleRead ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems);
 
 // The same for item 1 alone; only lines 1 to 6 are read.
 ScheduleRead ReadFirstScheduleItem(ScheduleItem& firstItem);

@@ -97,8 +97,8 @@ void CClockWnd::UpdateTitleText() {
     // Item 1 as it was before the file was caught mid-rewrite: the face's
     // reads in the seconds after may have taken the half-written file.
     if (titleRereads_ == 0) heldFirstItem_ = firstItem;
-    if (ReadFirstScheduleItem(firstItem) == ScheduleRead::kUnsettled &&
-        titleRereads_ < kTitleRereads) {
+    files_.Read(firstItem, RealTimeNs());
+    if (files_.Schedule() == ScheduleRead::kUnsettled && titleRereads_ < kTitleRereads) {
         // An editor may be between emptying the file and writing it again:
         // the title goes on with item 1 as it was and the next seconds look
         // again, rather than show a half-written item for ten minutes.

@@ -15,10 +15,11 @@ class CClockWnd : public CWnd {
   public:
     // Creates the window in its class, hidden, at (150, 100), 300 × 440 outside.
     BOOL CreateClockWindow();
-    // Rereads item 1 and sets titleText for the current date. A schedule
-    // that reads empty or changes while it is read keeps item 1 as it was,
-    // and is read again at the next repaint ticks, a few times, before it is
-    // taken as it is.
+    // Takes item 1 as the schedule's last read gave it (WatchedFiles) and
+    // sets titleText for the current date. A schedule that read empty or
+    // changed while it was read keeps item 1 as it was, and is looked at
+    // again at the next repaint ticks, a few times, before it is taken as
+    // it is.
     void UpdateTitleText();
 
   protected:

@@ -1,6 +1,7 @@
 #include "clock/window/clock_app.h"
 #include "clock/window/sample_files.h"
 #include "common/command_line.h"
+#include "common/standard_streams.h"
 #include "common/ui_text.h"
 
 // The application object; AfxWinMain runs it.
@@ -17,6 +18,7 @@ constexpr ProgramInfo kProgram{
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenStandardStreams();
     // A new per-user folder gets a schedule and colour settings to show the
     // face at work, in the user's language.
     const auto furnish = [] {

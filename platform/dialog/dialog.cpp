@@ -1,15 +1,28 @@
 #include "platform/dialog/dialog.h"
 
+#include <QWindow>
+
 #include "common/ui_text.h"
 #include "platform/dialog/dialog_controls.h"
 #include "platform/dialog/dialog_widget.h"
 #include "platform/text/qt_text.h"
+#include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
 
 namespace {
 
 void AppendStandardEntries(CMenu& menu) {
     menu.AppendMenu(MF_STRING, SC_CLOSE, UiText("閉じる(&C)"));
+}
+
+// The program's first window takes the place that -geometry gives; a dialog
+// keeps its own size.
+void PlaceByToolkitGeometry(QWidget& widget) {
+    GeometrySpec given = TakeToolkitGeometrySpec();
+    if (!given.x && !given.y) return;
+    given.width = given.height = 0;
+    widget.winId();
+    PlaceWindow(*widget.windowHandle(), WindowPlacement(std::nullopt, std::nullopt, given));
 }
 
 }  // namespace
@@ -41,6 +54,7 @@ INT_PTR CDialog::DoModal() {
     if (OnInitDialog()) {
         if (QWidget* first = controls_->FirstTabStop()) first->setFocus(Qt::TabFocusReason);
     }
+    PlaceByToolkitGeometry(widget);
     const int result = widget.exec();
     controls_.reset();
     widget_ = nullptr;

@@ -3,8 +3,11 @@
 #include <dlfcn.h>
 #include <gio/gio.h>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
+#include "platform/shell/patient_call.h"
 #include "platform/text/app_name.h"
 
 namespace {
@@ -40,9 +43,8 @@ const Launcher* LoadLauncher() {
     return launcher.launchDefaultForUri && launcher.ioErrorQuark ? &launcher : nullptr;
 }
 
-}  // namespace
-
-OpenResult OpenInDefaultApplication(const std::string& localPath) {
+// Opens the file through GIO, on whatever thread.
+OpenResult Launch(const std::string& localPath) {
     const Launcher* launcher = LoadLauncher();
     if (!launcher) return OpenResult::kFailed;
     GError* error = nullptr;
@@ -60,4 +62,19 @@ OpenResult OpenInDefaultApplication(const std::string& localPath) {
     }
     if (error) g_error_free(error);
     return result;
+}
+
+// GIO tells the session bus of each start, and waits for the bus without end
+// to take part: a bus that takes connections and never answers (a stopped
+// dbus-daemon) would hold the launch for good. A start takes milliseconds.
+constexpr std::chrono::seconds kLaunchPatience{5};
+
+}  // namespace
+
+OpenResult OpenInDefaultApplication(const std::string& localPath) {
+    // The launch's own, for it may outlive this call.
+    auto result = std::make_shared<OpenResult>(OpenResult::kFailed);
+    const bool answered =
+        CallWithPatience([localPath, result] { *result = Launch(localPath); }, kLaunchPatience);
+    return answered ? *result : OpenResult::kFailed;
 }

@@ -13,10 +13,11 @@ inline constexpr int SE_ERR_NOASSOC = 31;
 // entry) is started on its own with its path as the whole argument vector,
 // never through a shell; any other file, whatever its mode bits, opens in the
 // desktop's default application for its type. The answer is known before
-// this returns: a value above 32 when it started, else ERROR_FILE_NOT_FOUND
-// (missing file), SE_ERR_NOASSOC (no application for the type) or
-// SE_ERR_ACCESSDENIED (the start failed). `lpFile` is the path as the file
-// system has it (bytes, not a text: a name need not be UTF-8); a relative
-// path is taken from the working folder.
+// this returns (a few seconds at most, while the windows go on painting): a
+// value above 32 when it started, else ERROR_FILE_NOT_FOUND (missing file),
+// SE_ERR_NOASSOC (no application for the type) or SE_ERR_ACCESSDENIED (the
+// start failed). `lpFile` is the path as the file system has it (bytes, not a
+// text: a name need not be UTF-8); a relative path is taken from the working
+// folder.
 HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
                         const char* lpParameters, const char* lpDirectory, int nShowCmd);

@@ -24,6 +24,9 @@
 #include "platform/gdi/font_config_preload.h"
 #include "platform/text/app_name.h"
 
+#include "platform/window/display_loss_x11.h"
+#include "platform/window/exit_from_qt.h"
+#include "platform/window/scale_environment.h"
 #include "platform/window/session_bus.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
@@ -92,10 +95,7 @@ void MakeAccessibilityBridgeWithoutSessionBus(const std::function<void()>& makeA
 
 void OpenDisplay(std::optional<QApplication>& application, int& argc, char** argv) {
     // Qt takes its options out of argv as it opens the display.
-    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
-        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
-    }
-    TakeSizeFromToolkitGeometry(argc, argv);
+    TakeToolkitGeometry(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrReportNoDisplay);
     application.emplace(argc, argv);
     qInstallMessageHandler(previous);
@@ -127,6 +127,7 @@ CWinApp* AfxGetApp() {
 int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
+    const ExitFromQtWatch exitWatch;
 
     // Pictures of a window's size (frames, a face's layers), half a megabyte
     // each, are mapped on their own and go back to the system when freed.
@@ -135,10 +136,21 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
+    if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
+        displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));
+    }
     // The windows rely on X11: a place on the screen, a shape that lets
     // clicks through, an opacity the compositor applies. On a Wayland desktop
-    // they go through XWayland, and natively only when there is none.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // they go through XWayland, and natively only when there is none. A
+    // display named on the command line is an X display: when it cannot be
+    // opened the program ends, rather than show on the Wayland desktop.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", displayOption.isEmpty() ? "xcb;wayland" : "xcb");
+    }
+    // Qt reads them as it starts; before the font thread, which reads the
+    // environment too.
+    std::optional<ScaleEnvironment> scales;
+    if (!QApplication::instance()) scales.emplace(scaling == AppScaling::WholePixels);
     // Read while the display opens: the first text drawn needs them. The
     // thread reads the environment, which nothing may change while it runs.
     FontConfigPreload fontConfig;
@@ -146,10 +158,6 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
     // again and again) is used as it is: Qt has one per process.
     std::optional<QApplication> ownApplication;
     if (!QApplication::instance()) {
-        if (scaling == AppScaling::WholePixels) {
-            QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-                Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        }
         const auto open = [&] { OpenDisplay(ownApplication, argc, argv); };
         if (AskSessionBus(kSessionBusPatience) == SessionBusReply::kSilent) {
             fontConfig.Wait();  // before the environment changes; long done by now
@@ -158,10 +166,12 @@ int AfxWinMain(int argc, char** argv, AppScaling scaling) {
             open();
         }
     }
+    TellDisplayLossInOneLine();
     // Docks and task switchers match the windows to the program's menu entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ORBANEL_APP_ID_PREFIX ".") +
                                         QString::fromLatin1(AfxGetAppName()));
     fontConfig.Wait();
+    scales.reset();
     WarnOfMissingFonts();
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.

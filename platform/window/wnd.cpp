@@ -12,6 +12,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
+#include "platform/text/visible_text.h"
+#include "platform/window/exit_from_qt.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
@@ -21,10 +23,22 @@
 #include "platform/window/wnd_timer.h"
 #include "platform/window/wnd_widget.h"
 
+namespace {
+
+// A title or a name as the window manager, the tools that list windows and
+// screen readers get it.
+QString OneLineText(const char* text) {
+    return WithVisibleControls(ToQString(text ? text : ""), LineBreaks::kReplaced);
+}
+
+}  // namespace
+
 CWnd::CWnd() : state_(std::make_unique<WndState>()) {}
 
 CWnd::~CWnd() {
-    delete state_->Object();
+    // Qt ended the process from inside its loop, and part of it is gone
+    // already: the window goes with the process.
+    if (!ExitingFromQt()) delete state_->Object();
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
@@ -36,7 +50,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // the layer, not from Qt.
     InstallWndAccessibility();
     auto* window = new WndWindow(*this);
-    window->setTitle(ToQString(lpszWindowName ? lpszWindowName : ""));
+    window->setTitle(OneLineText(lpszWindowName));
     if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
         if (wndClass->icon) window->setIcon(wndClass->icon->icon);
         state_->erasesBackground = wndClass->erasesBackground;
@@ -44,9 +58,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // The size given is the outer size; the frame's share is known only once
     // the window manager has framed the window. A width or height on the
     // command line (-geometry) is the inside's.
-    window->resize(nWidth, nHeight);
-    window->setFramePosition(QPoint(x, y));
-    window->SetOuterSize(QSize(nWidth, nHeight), TakeToolkitGeometrySize());
+    PlaceWindow(*window,
+                WindowPlacement(QPoint(x, y), QSize(nWidth, nHeight), TakeToolkitGeometrySpec()));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
@@ -148,7 +161,7 @@ void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/) {
 }
 
 void CWnd::SetWindowText(const char* lpszString) {
-    const QString title = ToQString(lpszString ? lpszString : "");
+    const QString title = OneLineText(lpszString);
     if (state_->window) state_->window->setTitle(title);
     if (state_->widget) state_->widget->setWindowTitle(title);
 }
@@ -182,8 +195,9 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon*/) {
 
 void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription) {
     if (WndWindow* window = state_->window) {
-        SetWndAccessibleText(*window, ToQString(lpszName ? lpszName : ""),
-                             ToQString(lpszDescription ? lpszDescription : ""));
+        SetWndAccessibleText(*window, OneLineText(lpszName),
+                             WithVisibleControls(ToQString(lpszDescription ? lpszDescription : ""),
+                                                 LineBreaks::kKept));
     }
 }
 

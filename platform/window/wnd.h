@@ -75,7 +75,8 @@ class CWnd {
     // A window made by CreateEx keeps what it shows between paints, so its
     // paint may redraw any part; it always repaints whole.
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
-    // The title, in UTF-8.
+    // The title, in UTF-8. A control character in it reaches the desktop as
+    // U+FFFD: tools that list windows print titles to terminals.
     void SetWindowText(const char* lpszString);
     // left = top = 0, right and bottom the client size.
     void GetClientRect(CRect* lpRect) const;
@@ -90,7 +91,8 @@ class CWnd {
     // This layer's own addition, not a Win32 call: the name and description
     // (UTF-8) under which a screen reader finds a window made by CreateEx
     // (without a name, its title). The screen reader hears of each only when
-    // it changes.
+    // it changes. The description's LFs part its lines; any other control
+    // character reaches the screen reader as U+FFFD.
     void SetAccessibleText(const char* lpszName, const char* lpszDescription);
 
   protected:

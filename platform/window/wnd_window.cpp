@@ -165,7 +165,6 @@ const QImage& WndWindow::Shown(const std::vector<QRect>& boxes) {
 void WndWindow::Paint() {
     invalid_ = false;
     WndEvents::Paint(wnd_);
-    TakeOuterSize();
 }
 
 FrameSender& WndWindow::Sender() {
@@ -189,17 +188,6 @@ void WndWindow::FollowShape(const std::vector<QRect>& boxes) {
         changes.push_back({box, RegionWithoutColor(frame_, *colorKey_, box)});
     }
     Sender().ChangeShape(changes);
-}
-
-void WndWindow::TakeOuterSize() {
-    if (pendingOuterSize_.isEmpty()) return;
-    const QMargins frame = frameMargins();
-    if (frame.isNull()) return;
-    QSize inside = pendingOuterSize_.shrunkBy(frame);
-    if (pendingInside_.width() > 0) inside.setWidth(pendingInside_.width());
-    if (pendingInside_.height() > 0) inside.setHeight(pendingInside_.height());
-    resize(inside);
-    pendingOuterSize_ = QSize();
 }
 
 bool WndWindow::event(QEvent* event) {

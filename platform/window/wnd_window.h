@@ -56,14 +56,6 @@ class WndWindow : public QWindow {
     // window shows goes out again that way, at once.
     void TakeLayeredPath(LayeredPath path);
 
-    // The outer size to take, the frame included, once the window manager
-    // has framed the window; but the inside's width or height where
-    // `inside` gives one (not 0).
-    void SetOuterSize(const QSize& size, const QSize& inside) {
-        pendingOuterSize_ = size;
-        pendingInside_ = inside;
-    }
-
     // What a screen reader finds of the window (wnd_accessible.cpp).
     QAccessibleInterface* accessibleRoot() const override;
 
@@ -79,7 +71,6 @@ class WndWindow : public QWindow {
     void ScreenLost();
     // Paints if a paint is due, else sends what the screen lacks.
     void ShowOwed();
-    void TakeOuterSize();
     FrameSender& Sender();
     // The shape's kind and the window's opacity for `path`.
     void UseLayeredPath(LayeredPath path);
@@ -114,6 +105,4 @@ class WndWindow : public QWindow {
     QImage shown_;
     bool reshapeAll_ = false;
     bool shaped_ = false;
-    QSize pendingOuterSize_;
-    QSize pendingInside_;
 };

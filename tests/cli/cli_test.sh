@@ -76,6 +76,12 @@ for program in orbanel orbanelcolor; do
         run 1 "${path[$program]}" -display :4095 -geometry +520+330
     check "$program names the display that -display gave" \
         one_line "$work/err" "^$program: cannot open display :4095$"
+    # A display named is an X display: no other kind is tried (Wayland's
+    # library would add a line of its own without a runtime folder).
+    check "$program -display with another display set fails with status 1" \
+        run 1 env -u XDG_RUNTIME_DIR DISPLAY=:4094 "${path[$program]}" -display :4095
+    check "... in one line, that names the display -display gave" \
+        one_line "$work/err" "^$program: cannot open display :4095$"
     check "$program refuses -display without its value with status 2" \
         run 2 "${path[$program]}" -display
     check "$program says so in one usage line" one_line "$work/err" "no value for '-display'.*usage: "

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -154,30 +155,6 @@ TEST(UserFolderPath, PrefersAnAbsoluteDataHomeAndFallsBackToHome) {
     }
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(EnterUserFolder, MakesAPrivateFolderOnFirstStartAndEntersIt) {
     TempFolder temp;
     const std::string home = temp.path() + "/home";
@@ -263,12 +240,21 @@ TEST(EnterUserFolder, RefusesAFolderThatOthersMayWriteTo) {
     }
 }
 
-TEST(EnterUserFolder, FailsWithoutAHome) {
-    ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
-    ScopedEnv noHome("HOME", nullptr);
-    Captured err;
-    EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
-    EXPECT_EQ(err.Text(), "orbanel: cannot find the per-user folder: HOME is not set\n");
+TEST(EnterUserFolder, FailsWithoutAHomeAndSaysWhatIsWrongWithIt) {
+    struct Case {
+        const char* home;
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, "HOME is not set"}, Case{"", "HOME is empty"},
+                          Case{"home/me", "HOME is not an absolute path: home/me"}}) {
+        SCOPED_TRACE(c.reason);
+        ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", c.home);
+        Captured err;
+        EXPECT_FALSE(EnterUserFolder(kProgram, err.file()));
+        EXPECT_EQ(err.Text(),
+                  std::string("orbanel: cannot find the per-user folder: ") + c.reason + "\n");
+    }
 }
 
 }  // namespace

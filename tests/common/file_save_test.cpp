@@ -1,6 +1,7 @@
 #include "common/file_save.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -139,6 +141,57 @@ TEST(SaveFile, OwnerGroupAndModeAreKept) {
     EXPECT_EQ(after.st_gid, kNobody);
     EXPECT_EQ(after.st_mode & 07777, 0600U);
     EXPECT_EQ(TempFolder::ReadFile("f"), kNew);
+}
+
+// Writes "<outside> <outside> 1" into the process's uid or gid map: the one
+// id is itself, every other shows as nobody and cannot be given.
+bool MapOneId(const char* map, unsigned outside) {
+    FILE* file = std::fopen(map, "w");
+    if (!file) return false;
+    const bool written = std::fprintf(file, "%u %u 1\n", outside, outside) > 0;
+    return std::fclose(file) == 0 && written;
+}
+
+bool WriteSetgroups() {
+    FILE* file = std::fopen("/proc/self/setgroups", "w");
+    return file && std::fputs("deny", file) >= 0 && std::fclose(file) == 0;
+}
+
+// In a user namespace that maps root alone, as a sandbox or container may, a
+// file of another user's shows as nobody's: a new file cannot be given that
+// owner (EINVAL), and the save writes the file in place instead.
+TEST(SaveFile, AnOwnerTheNamespaceCannotNameIsKeptByWritingInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempFolder folder;
+    TempFolder::WriteFile("f", kOld);
+    ASSERT_EQ(chown("f", 1234, 1234), 0);
+    fs::permissions("f", fs::perms(0666));
+    const ino_t inode = Status("f").st_ino;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Inside, the process may map its own ids only once it gives up
+        // setting groups.
+        if (unshare(CLONE_NEWUSER) != 0 || !MapOneId("/proc/self/uid_map", 0) ||
+            !WriteSetgroups() || !MapOneId("/proc/self/gid_map", 0)) {
+            _exit(77);
+        }
+        std::string error;
+        const bool saved = SaveFile("f", kNew, error);
+        if (!saved) std::cerr << "save failed: " << error << "\n";
+        _exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const struct stat after = Status("f");
+    EXPECT_EQ(TempFolder::ReadFile("f"), kNew);
+    EXPECT_EQ(after.st_ino, inode) << "written in place";
+    EXPECT_EQ(after.st_uid, 1234U);
+    EXPECT_EQ(after.st_gid, 1234U);
+    EXPECT_EQ(TempFolder::Names(folder.path()), std::set<std::string>{"f"});
 }
 
 TEST(SaveFile, OnlyRegularFilesAreSaved) {

@@ -50,8 +50,12 @@ mv next.txt orbaneldata1.txt
 expected="  $(frame '7月10日 報告書まで 25日間' '6月20日 会議まで 5日間' '6月15日 誕生日まで 1年 0ヶ月 0日')"
 E2E_TIMEOUT=20 e2e_check "the description follows the schedule" \
     e2e_poll e2e_tree_reads "$CLOCK_PID" "$expected" minute_free
+# Another window takes the focus and the clock takes it back, as a user who
+# switches windows does.
+e2e_spawn xlogo -geometry 60x60+600+600 2>/dev/null
+other_win=$(e2e_wait_window '^xlogo$') || exit 1
 reactivated() {
-    xdotool windowminimize "$CLOCK_WIN"
+    e2e_activate "$other_win"
     e2e_activate "$CLOCK_WIN"
     grep -q "^activate${tab}frame${tab}OrbanelVesko${tab}" changes.txt
 }

@@ -8,56 +8,27 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 e2e_start_display
 
-desktop=$E2E_DIR/desktop
-mkdir -p "$desktop/applications" "$desktop/config" "$E2E_DIR/files"
-ln -s /usr/share/mime "$desktop/mime"
-cat >"$desktop/marker" <<EOS
-#!/bin/sh
-printf '%s\n' "\$@" >"$E2E_DIR/opened.tmp" && mv "$E2E_DIR/opened.tmp" "$E2E_DIR/opened"
-EOS
-chmod +x "$desktop/marker"
-printf '[Desktop Entry]\nType=Application\nName=Marker\nExec=%s %%f\nMimeType=application/vnd.ms-excel;\n' \
-    "$desktop/marker" >"$desktop/applications/orbanel-marker.desktop"
-printf '[Default Applications]\napplication/vnd.ms-excel=orbanel-marker.desktop\n' \
-    >"$desktop/config/mimeapps.list"
-
-clock_start XDG_DATA_HOME="$desktop" XDG_DATA_DIRS="$desktop" XDG_CONFIG_HOME="$desktop/config" \
-    XDG_CONFIG_DIRS="$desktop/config"
-
-# Right click, OK, type the path into the chooser and open it.
-open_in_chooser() {
-    rm -f "$E2E_DIR/opened"
-    e2e_activate "$CLOCK_WIN"
-    e2e_click_in "$CLOCK_WIN" 20 200 3
-    e2e_wait_shown '^確認$' || return 1
-    e2e_key Return
-    local chooser
-    chooser=$(e2e_wait_window 'ファイルを選択して下さい$') || return 1
-    sleep 0.5 # the chooser takes a moment before typed keys arrive
-    e2e_key ctrl+a
-    e2e_type "$1"
-    e2e_key Return
-    e2e_wait_gone "$chooser"
-}
+clock_make_desktop
+mkdir -p "$E2E_DIR/files"
+clock_start "${CLOCK_DESKTOP[@]}"
 
 spreadsheet="$E2E_DIR/files/my \$(touch pwned) 'q' -x.xls"
 echo x >"$spreadsheet"
-open_in_chooser "$spreadsheet"
-opened() { [ "$(cat "$E2E_DIR/opened" 2>/dev/null)" = "$1" ]; }
-e2e_check "a spreadsheet opens in its application, with its path as it is" e2e_poll opened "$spreadsheet"
+clock_open_in_chooser "$spreadsheet"
+e2e_check "a spreadsheet opens in its application, with its path as it is" e2e_poll clock_opened "$spreadsheet"
 e2e_check "no part of the name ran as a command" test ! -e "$E2E_DIR/pwned" -a ! -e "$E2E_DIR/files/pwned"
 
 spreadsheet="$E2E_DIR/files/予定表.xls"
 echo x >"$spreadsheet"
-open_in_chooser "$spreadsheet"
-e2e_check "a Japanese name opens too" e2e_poll opened "$spreadsheet"
+clock_open_in_chooser "$spreadsheet"
+e2e_check "a Japanese name opens too" e2e_poll clock_opened "$spreadsheet"
 
 script="$E2E_DIR/files/run me"
 # shellcheck disable=SC2016 # the script written expands them
 printf '#!/bin/sh\nprintf "%%s\\n" "started $# $0" >"%s/opened"\n' "$E2E_DIR" >"$script"
 chmod +x "$script"
-open_in_chooser "$script"
-e2e_check "a program file starts, its path the only argument" e2e_poll opened "started 0 $script"
+clock_open_in_chooser "$script"
+e2e_check "a program file starts, its path the only argument" e2e_poll clock_opened "started 0 $script"
 
 # Names that code page 932 lacks lead to the very file chosen, never to a
 # neighbour whose name the code page would make of it.
@@ -66,23 +37,23 @@ for name in 'naïve' 'na?ve' 'na??ve'; do
     printf '#!/bin/sh\nprintf "%%s\\n" "started %s" >"%s/opened"\n' "$name" "$E2E_DIR" >"$E2E_DIR/files/$name"
     chmod +x "$E2E_DIR/files/$name"
 done
-open_in_chooser "$E2E_DIR/files/naïve"
-e2e_check "naïve starts itself, no neighbour" e2e_poll opened "started naïve"
+clock_open_in_chooser "$E2E_DIR/files/naïve"
+e2e_check "naïve starts itself, no neighbour" e2e_poll clock_opened "started naïve"
 spreadsheet="$E2E_DIR/files/josé/café.xls"
 echo x >"$spreadsheet"
-open_in_chooser "$spreadsheet"
-e2e_check "café.xls in josé/ opens in its application" e2e_poll opened "$spreadsheet"
+clock_open_in_chooser "$spreadsheet"
+e2e_check "café.xls in josé/ opens in its application" e2e_poll clock_opened "$spreadsheet"
 
 # The exec bit alone (every file on some drives has it) makes no program.
 spreadsheet="$E2E_DIR/files/exec bit.xls"
 printf 'touch "%s/ran"\n' "$E2E_DIR" >"$spreadsheet"
 chmod +x "$spreadsheet"
-open_in_chooser "$spreadsheet"
-e2e_check "a spreadsheet with the exec bit opens in its application" e2e_poll opened "$spreadsheet"
+clock_open_in_chooser "$spreadsheet"
+e2e_check "a spreadsheet with the exec bit opens in its application" e2e_poll clock_opened "$spreadsheet"
 e2e_check "and is not run" test ! -e "$E2E_DIR/ran"
 
 printf '\0\1\2\377' >"$E2E_DIR/files/data.bin"
-open_in_chooser "$E2E_DIR/files/data.bin"
+clock_open_in_chooser "$E2E_DIR/files/data.bin"
 e2e_check "a file that nothing opens shows the failure box" e2e_wait_shown '^失敗$'
 e2e_key Return
 e2e_check "which OK closes" e2e_wait_no_window '^失敗$'

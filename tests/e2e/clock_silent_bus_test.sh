@@ -34,28 +34,14 @@ held = [listener.accept() for _ in iter(int, 1)]' "$socket"
     return 0
 }
 
-# The clock's client area as the screen shows it, as raw pixels.
-face() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry "$CLOCK_WIN")
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$1"
-    convert "$1" rgb:- | md5sum
-}
-# Succeeds when the face differs from the one seen last, which it then is.
-face_changed() {
-    local now
-    now=$(face "$E2E_DIR/now-$bus.png")
-    [ "$now" != "$last" ] && last=$now
-}
-
 clock_write_lines orbaneldata1.txt '報告書' 1 1 2007 7 10
 for bus in answering stopped listening; do
     start_bus "$bus" || exit 1
     clock_start DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_DIR/$bus" \
         FAKETIME='@2007-06-15 12:00:00 x120' LD_PRELOAD="$faketime" 2>"$E2E_DIR/err-$bus"
-    last=$(face "$E2E_DIR/first-$bus.png")
-    e2e_check "on a bus that is $bus, the face changes within 10 s" e2e_poll face_changed
-    e2e_check "... and changes again" e2e_poll face_changed
+    CLOCK_FACE=$(clock_face "$E2E_DIR/first-$bus.png")
+    e2e_check "on a bus that is $bus, the face changes within 10 s" e2e_poll clock_face_changed
+    e2e_check "... and changes again" e2e_poll clock_face_changed
     E2E_TIMEOUT=20 e2e_check "... the title too" e2e_poll clock_retitled
     if [ "$bus" = answering ]; then
         e2e_check "... and the clock says nothing" test ! -s "$E2E_DIR/err-$bus"

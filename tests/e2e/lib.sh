@@ -5,8 +5,9 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start_display                       # Xvfb 1024x768 (or E2E_SCREEN, e.g. 1600x1200x24)
-#                                           # + openbox; exports DISPLAY
-#   e2e_start_xvfb                          # the Xvfb alone, pid in E2E_LAST_PID
+#                                           # + openbox; exports DISPLAY; the server's pid
+#                                           # in E2E_XVFB_PID
+#   e2e_start_xvfb                          # the Xvfb alone, pid in E2E_LAST_PID too
 #   e2e_start_weston 3060a0                 # or: a headless Wayland compositor, 1024x768 on a
 #                                           # desktop of that colour (E2E_DESKTOP: "r,g,b"),
 #                                           # with XWayland; exports WAYLAND_DISPLAY, DISPLAY
@@ -94,7 +95,7 @@ e2e_spawn() {
 
 # Xvfb on a display number of the server's choosing (-displayfd picks one that
 # is free, so that runs side by side never race for a number): exports
-# DISPLAY; its pid in E2E_LAST_PID.
+# DISPLAY; its pid in E2E_XVFB_PID and E2E_LAST_PID.
 e2e_start_xvfb() {
     local displayFile log extra
     displayFile=$(mktemp "$E2E_DIR/.display.XXXXXX")
@@ -103,6 +104,8 @@ e2e_start_xvfb() {
     read -r -a extra <<<"${E2E_XVFB_ARGS:-}"
     e2e_spawn Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp "${extra[@]}" \
         3>"$displayFile" 2>"$log"
+    # shellcheck disable=SC2034 # for the tests to read
+    E2E_XVFB_PID=$E2E_LAST_PID
     if ! e2e_poll test -s "$displayFile"; then
         e2e_log "Xvfb did not start"
         cat "$log" >&2
@@ -116,6 +119,7 @@ e2e_start_display() {
     e2e_start_xvfb
     # Windows mapped while openbox is still starting up can stay unmanaged and
     # unmapped; openbox runs the startup command once it is ready for them.
+    rm -f "$E2E_DIR/.wm-ready" # from a display started before
     openbox --sm-disable --startup "touch $E2E_DIR/.wm-ready" >"$E2E_DIR/.openbox.log" 2>&1 &
     E2E_PIDS+=("$!")
     if ! e2e_poll test -e "$E2E_DIR/.wm-ready"; then

@@ -24,6 +24,18 @@ void PrintTo(const ColorSettings& s, std::ostream* os) {
         << ", transparency " << s.transparency << '}';
 }
 
+void PrintTo(const GeometrySpec& g, std::ostream* os) {
+    *os << '{' << g.width << 'x' << g.height;
+    for (const auto& offset : {g.x, g.y}) {
+        if (!offset) {
+            *os << " none";
+        } else {
+            *os << (offset->fromFarEdge ? " far " : " near ") << offset->distance;
+        }
+    }
+    *os << '}';
+}
+
 bool operator==(const Countdown& a, const Countdown& b) {
     return a.years == b.years && a.months == b.months && a.days == b.days;
 }

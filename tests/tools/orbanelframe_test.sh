@@ -10,6 +10,9 @@ tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
+# The programs' own texts unless a check names a language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # Under the sanitizers, stderr must hold what the program says and no more.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 

@@ -7,21 +7,16 @@
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/calendar/countdown.h"
-#include "common/ui_text.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
 class FaceTexts : public testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        unsetenv("LANGUAGE");
-        unsetenv("LC_ALL");
-        unsetenv("LC_MESSAGES");
-        setenv("LANG", GetParam(), 1);
-        UseDesktopLanguage();
-    }
-    void TearDown() override { UseCatalogueLanguages({}, ""); }
     bool English() const { return std::string(GetParam()) == "en_US.UTF-8"; }
+
+  private:
+    ScopedDesktopLanguage language_{GetParam()};
 };
 
 ScheduleItem Item(const char* label, int32_t year, const char* month, const char* day) {

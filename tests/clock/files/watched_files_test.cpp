@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "clock/files/file_round.h"
 #include "clock/files/file_stamp.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -101,7 +103,7 @@ std::string Schedule(const std::string& label, const char* flags) {
     return label + "\r\n" + flags[0] + "\r\n" + flags[1] + "\r\n2008\r\n1\r\n3\r\n";
 }
 
-TEST(WatchedFiles, GiveWhatReadingBothFilesEverySecondGives) {
+TEST(FileRound, GivesWhatReadingBothFilesEverySecondGives) {
     TempFolder folder;
     // Seconds of real time, as the clock passes them; the files' times are
     // set around them.
@@ -143,23 +145,55 @@ TEST(WatchedFiles, GiveWhatReadingBothFilesEverySecondGives) {
         {"nothing", [] {}},
         {"nothing", [] {}},
     };
-    WatchedFiles watched;
-    ScheduleItem watchedFirst, everyFirst;
+    FileRound round;
+    ScheduleItem everyFirst;
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "second " << i << ": " << steps[i].name);
         steps[i].edit();
         // Half a second into this step's second.
-        watched.Read(watchedFirst, (start + static_cast<int64_t>(i)) * kSecond + kSecond / 2);
+        round.Look((start + static_cast<int64_t>(i)) * kSecond + kSecond / 2);
 
         ColorSettings settings;
         ReadColorSettings(settings);
         OtherScheduleItems otherItems;
-        ReadScheduleFile(everyFirst, otherItems);
-        EXPECT_EQ(watched.Settings(), settings);
-        EXPECT_EQ(watchedFirst, everyFirst);
-        EXPECT_EQ(watched.OtherItems(), otherItems);
+        const ScheduleRead read = ReadScheduleFile(everyFirst, otherItems);
+        EXPECT_EQ(round.Files().settings, settings);
+        EXPECT_EQ(round.Files().firstItem, everyFirst);
+        EXPECT_EQ(round.Files().otherItems, otherItems);
+        EXPECT_EQ(round.Files().schedule, read);
     }
-    EXPECT_EQ(watchedFirst.label, "golf");
+    EXPECT_EQ(round.Files().firstItem.label, "golf");
+}
+
+TEST(WatchedFiles, TheFirstCallReadsTheFilesAndLaterOnesTakeWhatTheLooksFound) {
+    TempFolder folder;
+    TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
+    TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
+    ScheduleItem firstItem;
+    {
+        WatchedFiles watched;
+        watched.Read(firstItem, RealTimeNs());
+        EXPECT_EQ(watched.Settings(), (ColorSettings{1, 2, 3, 0, 0})) << "the first call reads";
+        EXPECT_EQ(firstItem.label, "alpha");
+
+        TempFolder::WriteFile(kColorSettingsFileName, "4\r\n5\r\n6\r\n");
+        TempFolder::WriteFile(kScheduleFileName, Schedule("bravo", "11") + Schedule("two", "11"));
+        EXPECT_TRUE(Eventually([&] {
+            watched.Read(firstItem, RealTimeNs());
+            return watched.Settings() == ColorSettings{4, 5, 6, 0, 0} &&
+                   firstItem.label == "bravo" && watched.OtherItems()[0].label == "two";
+        }));
+
+        // Item 1 stays while the schedule cannot be read; items 2 to 7 go.
+        std::remove(kScheduleFileName);
+        EXPECT_TRUE(Eventually([&] {
+            watched.Read(firstItem, RealTimeNs());
+            return watched.Schedule() == ScheduleRead::kNotOpened;
+        }));
+        EXPECT_EQ(firstItem.label, "bravo");
+        EXPECT_EQ(watched.OtherItems()[0], ScheduleItem{});
+    }
+    // Ended while its thread may still be looking: nothing waits for it.
 }
 
 }  // namespace

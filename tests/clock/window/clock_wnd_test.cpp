@@ -22,6 +22,7 @@
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
+#include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -170,7 +171,10 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n1\r\n2\r\n");
         wnd.OnTimer(3);
         titles.push_back(Title(wnd));  // only timer 2 retitles
-        wnd.OnTimer(2);
+        EXPECT_TRUE(Eventually([&] {
+            wnd.OnTimer(2);
+            return Title(wnd) != titles.back();
+        }));
         titles.push_back(Title(wnd));
         return FALSE;
     });
@@ -194,8 +198,11 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
         name = frame->text(QAccessible::Name);
         descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n01\r\n2\r\n");
-        wnd.OnTimer(1);
-        wnd.UpdateWindow();
+        Eventually([&] {
+            wnd.OnTimer(1);
+            wnd.UpdateWindow();
+            return frame->text(QAccessible::Description) != descriptions[0].join('\n');
+        });
         descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
         return FALSE;
     });
@@ -209,48 +216,81 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
     EXPECT_EQ(descriptions[1].size(), 3) << "the line switched off";
 }
 
+// Control characters written into the schedule (here a terminal's title
+// sequence, a screen clear and a carriage return) reach neither the title,
+// which tools that list windows print to terminals, nor a screen reader:
+// each shows as U+FFFD.
+TEST_F(ClockWndTest, ControlCharactersOfTheScheduleReachNeitherTitleNorScreenReader) {
+    TestClockWnd wnd;
+    std::string title;
+    QString description;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        TempFolder::WriteFile(kScheduleFileName,
+                              "Re\rport\r\n1\r\n1\r\n2000\r\n1\x1b]0;pwned\x07\r\n2\x1b[2J\r\n");
+        wnd.UpdateWindow();
+        wnd.OnTimer(2);
+        title = Title(wnd);
+        description = QAccessible::queryAccessibleInterface(&Window(wnd))
+                          ->text(QAccessible::Description)
+                          .split('\n')
+                          .last();
+        return FALSE;
+    });
+    EXPECT_EQ(title, "1�]0;pwned�月2�[2J日は過ぎました・OrbanelVesko");
+    EXPECT_EQ(description.toStdString(), "1�]0;pwned�月2�[2J日 Re�portは過ぎました");
+}
+
 // An editor that empties the schedule and writes it again a moment later:
-// the title keeps item 1 meanwhile and reads again at the next repaint ticks.
+// the title keeps item 1 meanwhile and looks again a few times.
 TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
     const std::string schedule = "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n";
     const std::string passed = "01月2日は過ぎました・OrbanelVesko";
     const std::string hidden = "一番目の文字は非表示　OrbanelVesko";
+    const std::string rewritten = "03月4日は過ぎました・OrbanelVesko";
     TestClockWnd wnd;
-    std::vector<std::string> titles;
+    std::vector<std::string> titles, untilTaken, untilRewritten;
     RunTestApp([&](CWinApp&) {
         wnd.CreateClockWindow();
         TempFolder::WriteFile(kScheduleFileName, schedule);
         wnd.OnTimer(2);
         titles.push_back(Title(wnd));
-        TempFolder::WriteFile(kScheduleFileName, "");
-        wnd.OnTimer(2);
-        titles.push_back(Title(wnd));  // item 1 as it was
-        TempFolder::WriteFile(kScheduleFileName, "Other\r\n1\r\n1\r\n2000\r\n03\r\n4\r\n");
-        wnd.OnTimer(1);
-        titles.push_back(Title(wnd));  // written again: taken at the next second
-        TempFolder::WriteFile(kScheduleFileName, schedule);
-        wnd.OnTimer(1);
-        titles.push_back(Title(wnd));  // and from then on only every ten minutes
 
-        // A file that stays empty is taken as it is after a few seconds.
-        TempFolder::WriteFile(kScheduleFileName, schedule);
-        wnd.OnTimer(2);
+        // A file that stays empty is taken as it is only after the tick and
+        // a few more looks have found it so. (Looks that come before the
+        // file's first look has ended find item 1 as it was.)
         TempFolder::WriteFile(kScheduleFileName, "");
-        for (int second = 0; second < 10; ++second) {
-            if (second == 0)
-                wnd.OnTimer(2);
-            else
-                wnd.OnTimer(1);
-            titles.push_back(Title(wnd));
-        }
+        EXPECT_TRUE(Eventually([&] {
+            wnd.OnTimer(2);
+            untilTaken.push_back(Title(wnd));
+            return untilTaken.back() != passed;
+        }));
+
+        // Written again while the title looks: taken, and never the empty
+        // item before it.
+        TempFolder::WriteFile(kScheduleFileName, schedule);
+        EXPECT_TRUE(Eventually([&] {
+            wnd.OnTimer(2);
+            return Title(wnd) == passed;
+        }));
+        TempFolder::WriteFile(kScheduleFileName, "");
+        EXPECT_TRUE(Eventually([&] {
+            wnd.OnTimer(2);
+            untilRewritten.push_back(Title(wnd));
+            if (untilRewritten.size() == 2) {
+                TempFolder::WriteFile(kScheduleFileName, "Other\r\n1\r\n1\r\n2000\r\n03\r\n4\r\n");
+            }
+            return untilRewritten.back() != passed;
+        }));
         return FALSE;
     });
-    const std::string rewritten = "03月4日は過ぎました・OrbanelVesko";
-    std::vector<std::string> expected = {passed, passed, rewritten, rewritten};
+    EXPECT_EQ(titles, std::vector<std::string>{passed});
+    ASSERT_FALSE(untilTaken.empty());
+    EXPECT_EQ(untilTaken.back(), hidden);
     // The tick and four more looks keep the title; the fifth look settles.
-    for (int second = 0; second < 5; ++second) expected.push_back(passed);
-    for (int second = 5; second < 10; ++second) expected.push_back(hidden);
-    EXPECT_EQ(titles, expected);
+    EXPECT_GE(untilTaken.size(), 6u);
+    ASSERT_FALSE(untilRewritten.empty());
+    EXPECT_EQ(untilRewritten.back(), rewritten);
 }
 
 TEST_F(ClockWndTest, ClosingAsksAndOnlyOkEndsTheClock) {

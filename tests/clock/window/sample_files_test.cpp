@@ -12,6 +12,7 @@
 #include "common/color_settings.h"
 #include "common/ui_text.h"
 #include "tests/support/printers.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -81,11 +82,10 @@ TEST(SampleSchedule, LabelsAreInTheLanguageInUse) {
     const ClockSnapshot today = MakeClockSnapshot(2027, 1, 3, 12, 0, 0, 1);
     // UTF-8 as written, lines ending in CR LF.
     EXPECT_TRUE(SampleSchedule(today).starts_with("企画書の提出\r\n1\r\n1\r\n2027\r\n1\r\n15\r\n"));
-    setenv("LANG", "en_US.UTF-8", 1);
-    unsetenv("LANGUAGE");
-    UseDesktopLanguage();
-    const std::vector<ScheduleItem> english = ReadBack(SampleSchedule(today));
-    UseCatalogueLanguages({}, "");
+    const std::vector<ScheduleItem> english = [&] {
+        const ScopedDesktopLanguage language("en_US.UTF-8");
+        return ReadBack(SampleSchedule(today));
+    }();
     EXPECT_EQ(english[0].label, "Proposal due");
     EXPECT_EQ(english[2].label, "Tax return");
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/ui_text.h"
 #include "tests/support/printers.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -63,17 +63,12 @@ TEST(TitleText, SeparatorsAreTheFullWidthCharacters) {
 }
 
 TEST(TitleText, ReadsInEnglishUnderAnEnglishLocale) {
-    unsetenv("LANGUAGE");
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", "en_US.UTF-8", 1);
-    UseDesktopLanguage();
+    const ScopedDesktopLanguage english("en_US.UTF-8");
     const ClockSnapshot june15 = MakeClockSnapshot(2007, 6, 15, 12, 0, 0, 6);
     const std::string days = FormatTitleText(Item(1, 2007, "7", "10"), june15);
     const std::string months = FormatTitleText(Item(1, 2008, "7", "16"), june15);
     const std::string passed = FormatTitleText(Item(1, 2007, "06", "14"), june15);
     const std::string hidden = FormatTitleText(Item(0, 2007, "7", "10"), june15);
-    UseCatalogueLanguages({}, "");
     EXPECT_EQ(days, "25 days · OrbanelVesko");
     EXPECT_EQ(months, "1 year 1 month 1 day · OrbanelVesko");
     EXPECT_EQ(passed, "06/14 has passed · OrbanelVesko");

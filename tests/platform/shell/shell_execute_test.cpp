@@ -9,13 +9,20 @@
 #include <string>
 #include <thread>
 
+#include "tests/platform/window/qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
+// Opens the file from a running program, as the clock does.
 INT_PTR Open(const std::string& file) {
-    return reinterpret_cast<INT_PTR>(
-        ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, 1));
+    INT_PTR result = 0;
+    RunTestApp([&](CWinApp&) {
+        result = reinterpret_cast<INT_PTR>(
+            ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, 1));
+        return FALSE;
+    });
+    return result;
 }
 
 // Waits up to five seconds for a started program to write `name`, and reads it.
