@@ -11,17 +11,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "common/ui_text.h"
 #include "platform/dialog/dialog_units.h"
 #include "platform/dialog/edit_box_labels.h"
 #include "tests/platform/dialog/dialog_driver.h"
 #include "tests/platform/dialog/dialog_test_rc.h"
 #include "tests/platform/window/qt_test_app.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -342,7 +341,7 @@ TEST(DialogTest, ABoxWithoutAnIntegerStopsTheExchangeThere) {
 // user's language: Japanese wherever the programs' own texts are shown.
 TEST(DialogTest, TheIntegerWarningReadsInTheLanguageInUse) {
     struct Case {
-        const char* lang;
+        const char* locale;
         const char* warning;
     };
     const Case cases[] = {
@@ -352,12 +351,8 @@ TEST(DialogTest, TheIntegerWarningReadsInTheLanguageInUse) {
         {"de_DE.UTF-8", "Please enter an integer."},  // no catalogue of its own
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lang);
-        unsetenv("LANGUAGE");
-        unsetenv("LC_ALL");
-        unsetenv("LC_MESSAGES");
-        setenv("LANG", c.lang, 1);
-        UseDesktopLanguage();
+        SCOPED_TRACE(c.locale);
+        const ScopedDesktopLanguage language(c.locale);
         ProbeDlg dlg;
         std::vector<std::string> texts;
         RunDialog(dlg, [&](DialogDriver& d) {
@@ -365,7 +360,6 @@ TEST(DialogTest, TheIntegerWarningReadsInTheLanguageInUse) {
             dlg.UpdateData(TRUE);
             for (const auto& box : d.boxes) texts.push_back(box.text);
         });
-        UseCatalogueLanguages({}, "");
         EXPECT_EQ(texts, std::vector<std::string>{c.warning});
     }
 }
