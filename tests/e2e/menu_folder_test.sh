@@ -88,7 +88,7 @@ sample_schedule() {
 faketime=$(e2e_faketime_lib) || exit 1
 export TZ=UTC
 first_start() {
-    local locale=$1 data=$E2E_DIR/data-$1 clock window w h
+    local locale=$1 data=$E2E_DIR/data-$1 clock window
     shift
     e2e_spawn env LANGUAGE= LC_ALL="$locale" XDG_DATA_HOME="$data" FAKETIME='2027-01-03 15:30:00' \
         FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime" orbanel --user-folder
@@ -98,11 +98,16 @@ first_start() {
         cmp <(sample_schedule "$@") "$data/orbanel/orbaneldata1.txt"
     e2e_check "$locale: and colour settings for a dark blue dial" \
         cmp <(printf '0\r\n64\r\n160\r\n0\r\n90\r\n') "$data/orbanel/orbanelcolor.ini"
-    read -r _ _ w h < <(e2e_geometry "$window")
-    env LANGUAGE= LC_ALL="$locale" orbanelframe --date 2027-01-03 --time 15:30:00 --size "${w}x$h" \
-        --folder "$data/orbanel" --output "$E2E_DIR/first-$locale.png" >/dev/null
-    e2e_check "$locale: the face shows them" \
-        e2e_poll e2e_window_is_picture "$window" "$E2E_DIR/first-$locale.png"
+    # Painted at the window's size as it stands: a window manager may still
+    # be fitting it.
+    shows_samples() {
+        local w h
+        read -r _ _ w h < <(e2e_geometry "$window")
+        env LANGUAGE= LC_ALL="$locale" orbanelframe --date 2027-01-03 --time 15:30:00 \
+            --size "${w}x$h" --folder "$data/orbanel" --output "$E2E_DIR/first-$locale.png" >/dev/null &&
+            e2e_window_is_picture "$window" "$E2E_DIR/first-$locale.png"
+    }
+    e2e_check "$locale: the face shows them" e2e_poll shows_samples
     kill "$clock"
     e2e_wait_exit "$clock"
 }
