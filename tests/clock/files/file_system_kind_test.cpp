@@ -64,12 +64,13 @@ TEST(FileSystemOf, AsksTheFileSystemAgainOnlyWhenTheDeviceChanges) {
     const uint64_t here = DeviceOf(".");
     const uint64_t proc = DeviceOf("/proc");
     ASSERT_NE(here, proc);
+    const FileSystemKind local{false, false};
     FileSystemOf system;
     EXPECT_FALSE(system.MayStopAnswering()) << "before it was asked";
-    EXPECT_EQ(system.Kind(".", here), KindOfFileSystem(TMPFS_MAGIC))
+    EXPECT_EQ(system.Kind(".", here), local)
         << "the tests' temporary folder is on a disk's or memory's own file system";
     EXPECT_FALSE(system.MayStopAnswering());
-    EXPECT_EQ(system.Kind("/proc", here), KindOfFileSystem(TMPFS_MAGIC)) << "not asked again";
+    EXPECT_EQ(system.Kind("/proc", here), local) << "not asked again";
     EXPECT_EQ(system.Kind("/proc", proc), KindOfFileSystem(PROC_SUPER_MAGIC));
     EXPECT_TRUE(system.MayStopAnswering());
     EXPECT_EQ(system.Kind("missing", here + 1), std::nullopt) << "statfs fails";

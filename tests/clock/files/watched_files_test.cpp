@@ -171,14 +171,23 @@ size_t Threads() {
     return TempFolder::Names("/proc/self/task").size();
 }
 
-// On a disk's or memory's own file system the caller looks itself: an edit
-// shows at the next call, and no thread is made.
-TEST(WatchedFiles, OnALocalFolderAnEditShowsAtTheNextCall) {
+// Both files in a fresh folder, and the threads the process has before a
+// WatchedFiles is made.
+class WatchedFilesTest : public testing::Test {
+  protected:
+    WatchedFilesTest() {
+        TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
+        TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
+    }
+
     TempFolder folder;
-    TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
-    TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
     const size_t threads = Threads();
     ScheduleItem firstItem;
+};
+
+// On a disk's or memory's own file system the caller looks itself: an edit
+// shows at the next call, and no thread is made.
+TEST_F(WatchedFilesTest, OnALocalFolderAnEditShowsAtTheNextCall) {
     WatchedFiles watched;
     watched.Read(firstItem, RealTimeNs());
     EXPECT_EQ(watched.Settings(), (ColorSettings{1, 2, 3, 0, 0})) << "the first call reads";
@@ -204,12 +213,7 @@ TEST(WatchedFiles, OnALocalFolderAnEditShowsAtTheNextCall) {
 // system not known to answer (FUSE or NFS may be missing where the tests
 // run): the caller's look that finds it reads it, and from then on the looks
 // are a thread's, whose findings later calls take.
-TEST(WatchedFiles, LooksFromAThreadOnceAFileLiesWhereTheFileSystemMayStopAnswering) {
-    TempFolder folder;
-    TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
-    TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
-    const size_t threads = Threads();
-    ScheduleItem firstItem;
+TEST_F(WatchedFilesTest, LooksFromAThreadOnceAFileLiesWhereTheFileSystemMayStopAnswering) {
     {
         WatchedFiles watched;
         watched.Read(firstItem, RealTimeNs());
@@ -231,7 +235,7 @@ TEST(WatchedFiles, LooksFromAThreadOnceAFileLiesWhereTheFileSystemMayStopAnsweri
     // Ended while its thread may still be looking: nothing waits for it.
 }
 
-TEST(WatchedFiles, TheThreadLooksALittleBeforeEachCallIsDue) {
+TEST(NanosecondsToNextLook, TheThreadLooksALittleBeforeEachCallIsDue) {
     const int64_t call = 1'700'000'000 * kSecond + kSecond / 50;  // 20 ms into a second
     struct Case {
         const char* name;
