@@ -75,13 +75,6 @@ bench_cpu_ns() {
     { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
-# Wake-ups of process $1: the voluntary context switches of all its threads,
-# each a sleep it woke from. (Involuntary ones are preemptions.)
-bench_wakeups() {
-    { cat /proc/"$1"/task/*/status 2>/dev/null || true; } |
-        awk '/^voluntary_ctxt_switches:/ { sum += $2 } END { printf "%.0f\n", sum }'
-}
-
 bench_rss_anon_kb() { awk '/^RssAnon:/ { print $2 }' /proc/"$1"/status; }
 
 # KB of memory that process $1 touches in a second (its code, libraries, heap

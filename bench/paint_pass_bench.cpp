@@ -130,7 +130,9 @@ void BM_UpdateOneSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateOneSecond);
 
-// Whether either file changed: two stats a second once they have settled.
+// Whether either file changed: three stats a second (the folder's, for its
+// file system, and both files') once they have settled, on the caller's thread
+// where the folder is on a disk's own file system.
 void BM_CheckFiles(benchmark::State& state) {
     WatchedFiles files;
     ScheduleItem firstItem;

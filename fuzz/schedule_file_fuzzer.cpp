@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScheduleItem first;
     OtherScheduleItems others;
     ReadScheduleFile(first, others);
-    ReadFirstScheduleItem(first);
 
     const ClockSnapshot todays[] = {MakeClockSnapshot(2007, 6, 15, 12, 0, 0, 6),
                                     MakeClockSnapshot(-2147483647 - 1, 2, 1, 0, 0, 0, 1)};

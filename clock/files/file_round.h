@@ -18,8 +18,9 @@ struct FilesRead {
 // One look at both files of the files' folder: each is read again only when
 // it may have changed since its last read (FileChangeCheck), so that what
 // the reads gave is what reading both files at every look would give. Every
-// call may wait on the file system: the running clock looks from a thread
-// of its own (WatchedFiles).
+// call may wait on the file system; the running clock looks from a thread of
+// its own where the folder's or a file's file system may stop answering
+// (WatchedFiles).
 class FileRound {
   public:
     FileRound();
@@ -32,16 +33,23 @@ class FileRound {
     // Brings Files() up to the files at `nowNs`, the real time.
     Reads Look(int64_t nowNs);
     const FilesRead& Files() const { return files_; }
+    // Whether the file system of the folder or of a file, as the last look
+    // found them, is one that may stop answering (FileSystemKind).
+    bool MayStopAnswering() const;
 
   private:
     struct Watched {
         std::string path;
         FileChangeCheck check;
-        ContentsCompare compare;
+        FileSystemOf system;
 
         bool NeedsReading(int64_t nowNs);
     };
 
+    // Looked at for its file system alone: a file that is missing has none,
+    // and one found through a link may lie on another.
+    std::string folderPath_;
+    FileSystemOf folderSystem_;
     Watched settingsFile_;
     Watched scheduleFile_;
     FilesRead files_;

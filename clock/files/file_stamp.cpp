@@ -1,9 +1,7 @@
 #include "clock/files/file_stamp.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -44,7 +42,7 @@ uint64_t HashContents(const char* path) {
 
 }  // namespace
 
-FileStamp StampFile(const char* path, ContentsCompare* compare) {
+FileStamp StampFile(const char* path, FileSystemOf* system) {
     struct stat info {};
     if (stat(path, &info) != 0) return {};
     FileStamp stamp{true,
@@ -53,22 +51,12 @@ FileStamp StampFile(const char* path, ContentsCompare* compare) {
                     static_cast<int64_t>(info.st_size),
                     Nanoseconds(info.st_mtim),
                     Nanoseconds(info.st_ctim)};
-    if (compare && S_ISREG(info.st_mode) && info.st_size <= kHashedFileCap &&
-        compare->Needed(path, stamp.device)) {
+    if (!system) return stamp;
+    const std::optional<FileSystemKind> kind = system->Kind(path, stamp.device);
+    if (kind && kind->stampsMissEdits && S_ISREG(info.st_mode) && info.st_size <= kHashedFileCap) {
         stamp.contentHash = HashContents(path);
     }
     return stamp;
-}
-
-bool ContentsCompare::Needed(const char* path, uint64_t device) {
-    if (asked_ && device == device_) return needed_;
-    struct statfs system {};
-    if (statfs(path, &system) != 0) return false;
-    asked_ = true;
-    device_ = device;
-    const long type = static_cast<long>(system.f_type);
-    needed_ = type == FUSE_SUPER_MAGIC || type == MSDOS_SUPER_MAGIC || type == EXFAT_SUPER_MAGIC;
-    return needed_;
 }
 
 int64_t RealTimeNs() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "clock/files/file_system_kind.h"
+
 // What stat tells of a file that changes whenever its contents may have:
 // which file it is, its size and its modification and change times; and,
 // where the file system keeps no times that move with an edit, a hash of
@@ -20,26 +22,11 @@ struct FileStamp {
 
 inline constexpr int64_t kHashedFileCap = 64 * 1024;
 
-// Whether the file system that holds the file of `device`, found at `path`,
-// is one whose stamps can miss an edit that keeps the size, so that its
-// small files are compared by their contents: FAT (times kept to two
-// seconds, or, through FUSE, not moved by a write at all) and FUSE, whose
-// daemons keep what times they will. Asks the file system only when
-// `device` differs from the last one asked about.
-class ContentsCompare {
-  public:
-    bool Needed(const char* path, uint64_t device);
-
-  private:
-    bool asked_ = false;
-    uint64_t device_ = 0;
-    bool needed_ = false;
-};
-
-// The stamp of the file at `path`, symbolic links followed. Where `compare`
-// says so, a regular file of up to kHashedFileCap bytes is read, and its
-// stamp holds a hash of what it held.
-FileStamp StampFile(const char* path, ContentsCompare* compare = nullptr);
+// The stamp of the file at `path`, symbolic links followed. With `system`,
+// the kind of its file system is found; where its stamps can miss an edit, a
+// regular file of up to kHashedFileCap bytes is read, and its stamp holds a
+// hash of what it held.
+FileStamp StampFile(const char* path, FileSystemOf* system = nullptr);
 
 // The real time in nanoseconds since the epoch, as file times are kept.
 int64_t RealTimeNs();

@@ -38,15 +38,3 @@ ScheduleRead ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& other
     otherItems = std::move(others);
     return reader.Unsettled() ? ScheduleRead::kUnsettled : ScheduleRead::kRead;
 }
-
-ScheduleRead ReadFirstScheduleItem(ScheduleItem& firstItem) {
-    const std::optional<std::string> path = PathInFilesFolder(kScheduleFileName);
-    if (!path) return ScheduleRead::kNotOpened;
-    LineReader reader(path->c_str());
-    if (!reader.IsOpen()) return ScheduleRead::kNotOpened;
-    ScheduleItem first;
-    ReadItem(reader, first);
-    if (reader.Failed()) return ScheduleRead::kNotOpened;
-    firstItem = std::move(first);
-    return reader.Unsettled() ? ScheduleRead::kUnsettled : ScheduleRead::kRead;
-}

@@ -24,6 +24,3 @@ enum class ScheduleRead {
 // read empty. Long lines cost nothing beyond their first bytes (see
 // LineReader).
 ScheduleRead ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& otherItems);
-
-// The same for item 1 alone; only lines 1 to 6 are read.
-ScheduleRead ReadFirstScheduleItem(ScheduleItem& firstItem);

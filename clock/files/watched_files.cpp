@@ -1,39 +1,50 @@
 #include "clock/files/watched_files.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+namespace {
+
+constexpr int64_t kSecondNs = 1'000'000'000;
+
+}  // namespace
+
 // What the caller and the looking thread share. The lock is held only to
-// hand over a request or a look's findings, never while a file is looked
-// at; the caller only tries it, and never waits on it.
+// hand over the time of a call or a look's findings, never while a file is
+// looked at; the caller only tries it, and never waits on it.
 struct WatchedFiles::Shared {
     std::mutex lock;
-    std::condition_variable asked;
-    bool looking = false;  // a look is asked for or under way
+    std::condition_variable ending;
     bool ended = false;
-    int64_t nowNs = 0;
+    int64_t callNs = 0;  // the caller's last call
     // Counts the looks that read each file; `found` as of the last.
     uint64_t settingsReads = 0;
     uint64_t scheduleReads = 0;
     FilesRead found;
 };
 
-// A look each time one is asked for. The thread holds the shared state,
-// which thus outlives the WatchedFiles when the thread is held up.
-void WatchedFiles::LookWhenAsked(std::shared_ptr<Shared> shared, FileRound round) {
+int64_t NanosecondsToNextLook(int64_t callNs, int64_t nowNs) {
+    const int64_t wait = (callNs - kLookLeadNs - nowNs) % kSecondNs;
+    return wait > 0 ? wait : wait + kSecondNs;
+}
+
+// A look each second, a little before the caller's call: the thread wakes
+// once a second, as the caller does, and nothing wakes it else. The thread
+// holds the shared state, which thus outlives the WatchedFiles when the
+// thread is held up.
+void WatchedFiles::LookEachSecond(std::shared_ptr<Shared> shared, FileRound round) {
     std::unique_lock<std::mutex> held(shared->lock);
     for (;;) {
-        shared->asked.wait(held, [&] { return shared->looking || shared->ended; });
-        if (shared->ended) return;
-        const int64_t nowNs = shared->nowNs;
+        const std::chrono::nanoseconds wait(NanosecondsToNextLook(shared->callNs, RealTimeNs()));
+        if (shared->ending.wait_for(held, wait, [&] { return shared->ended; })) return;
         held.unlock();
-        const FileRound::Reads reads = round.Look(nowNs);
+        const FileRound::Reads reads = round.Look(RealTimeNs());
         held.lock();
         if (reads.settings || reads.schedule) shared->found = round.Files();
         shared->settingsReads += reads.settings;
         shared->scheduleReads += reads.schedule;
-        shared->looking = false;
     }
 }
 
@@ -45,7 +56,7 @@ WatchedFiles::~WatchedFiles() {
         const std::lock_guard<std::mutex> held(shared_->lock);
         shared_->ended = true;
     }
-    shared_->asked.notify_one();
+    shared_->ending.notify_one();
 }
 
 void WatchedFiles::Take(const FilesRead& files, bool schedule, ScheduleItem& firstItem) {
@@ -57,26 +68,30 @@ void WatchedFiles::Take(const FilesRead& files, bool schedule, ScheduleItem& fir
 }
 
 void WatchedFiles::Read(ScheduleItem& firstItem, int64_t nowNs) {
-    if (!shared_) {
-        FileRound round;
-        round.Look(nowNs);
-        Take(round.Files(), true, firstItem);
-        shared_ = std::make_shared<Shared>();
-        std::thread(LookWhenAsked, shared_, std::move(round)).detach();
+    if (shared_) {
+        TakeLooked(firstItem, nowNs);
         return;
     }
+    if (!round_) round_.emplace();
+    const FileRound::Reads reads = round_->Look(nowNs);
+    if (reads.settings || reads.schedule) Take(round_->Files(), reads.schedule, firstItem);
+    if (!round_->MayStopAnswering()) return;
+    shared_ = std::make_shared<Shared>();
+    shared_->callNs = nowNs;
+    std::thread(LookEachSecond, shared_, std::move(*round_)).detach();
+    round_.reset();
+}
+
+void WatchedFiles::TakeLooked(ScheduleItem& firstItem, int64_t nowNs) {
     std::unique_lock<std::mutex> held(shared_->lock, std::try_to_lock);
     // Taken only for the moment a look hands over what it found: the next
     // call takes it.
     if (!held) return;
-    if (shared_->settingsReads != settingsTaken_ || shared_->scheduleReads != scheduleTaken_) {
-        Take(shared_->found, shared_->scheduleReads != scheduleTaken_, firstItem);
-        settingsTaken_ = shared_->settingsReads;
-        scheduleTaken_ = shared_->scheduleReads;
+    shared_->callNs = nowNs;
+    if (shared_->settingsReads == settingsTaken_ && shared_->scheduleReads == scheduleTaken_) {
+        return;
     }
-    if (shared_->looking) return;
-    shared_->looking = true;
-    shared_->nowNs = nowNs;
-    held.unlock();
-    shared_->asked.notify_one();
+    Take(shared_->found, shared_->scheduleReads != scheduleTaken_, firstItem);
+    settingsTaken_ = shared_->settingsReads;
+    scheduleTaken_ = shared_->scheduleReads;
 }

@@ -33,6 +33,7 @@
 #                                           # the date set and time sped up, same pid
 #   e2e_wait_shown '^title$'; e2e_wait_no_window '^title$'   # succeed or fail only
 #   e2e_wait_gone "$win"; e2e_wait_exit "$pid"
+#   e2e_wakeups "$pid"                      # its threads' voluntary context switches so far
 #   e2e_check "what should hold" test-command args...   # counts failures, goes on
 #   e2e_on_private_session_bus "$@"         # first thing: the rest runs on a session bus
 #                                           # of its own (for the accessibility bus)
@@ -235,6 +236,13 @@ e2e_wait_exit() {
 }
 
 e2e_alive() { kill -0 "$1" 2>/dev/null; }
+
+# Wake-ups of process $1: the voluntary context switches of all its threads,
+# each a sleep it woke from. (Involuntary ones are preemptions.)
+e2e_wakeups() {
+    { cat /proc/"$1"/task/*/status 2>/dev/null || true; } |
+        awk '/^voluntary_ctxt_switches:/ { sum += $2 } END { printf "%.0f\n", sum }'
+}
 
 # The window's name as the window manager shows it: _NET_WM_NAME, else WM_NAME.
 e2e_title() {

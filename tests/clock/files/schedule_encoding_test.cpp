@@ -70,15 +70,11 @@ TEST(ScheduleEncoding, EveryEncodingOfOneScheduleGivesTheSameItems) {
         TempFolder::WriteFile(kScheduleFileName, file.bytes);
         ScheduleItem readFirst;
         OtherScheduleItems others;
-        ReadScheduleFile(readFirst, others);
+        EXPECT_EQ(ReadScheduleFile(readFirst, others), ScheduleRead::kRead);
         EXPECT_EQ(readFirst, first);
         EXPECT_EQ(others[0], second);
         EXPECT_EQ(others[1], third);
         EXPECT_EQ(others[2], ScheduleItem{});
-
-        ScheduleItem titleFirst;
-        EXPECT_EQ(ReadFirstScheduleItem(titleFirst), ScheduleRead::kRead);
-        EXPECT_EQ(titleFirst, first);
     }
 }
 

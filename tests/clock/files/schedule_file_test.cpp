@@ -130,20 +130,22 @@ TEST(ScheduleFile, MissingFileKeepsItemOneAndEmptiesTheOthers) {
     EXPECT_EQ(first, ExpectedItem(1));
     for (const ScheduleItem& item : others) EXPECT_EQ(item, ScheduleItem{});
 
-    ReadFirstScheduleItem(first);
+    EXPECT_EQ(ReadScheduleFile(first, others), ScheduleRead::kNotOpened);
     EXPECT_EQ(first, ExpectedItem(1));
 }
 
-TEST(ScheduleFile, FirstItemAloneReadsItsSixLines) {
+TEST(ScheduleFile, ItemOneTakesTheFirstSixLines) {
     TempFolder folder;
     TempFolder::WriteFile(kScheduleFileName, Join(SevenItems(), "\n", false));
     ScheduleItem first{"stale", 1, 1, 1, 1, "1", 1, "1"};
-    ReadFirstScheduleItem(first);
+    OtherScheduleItems others;
+    ReadScheduleFile(first, others);
     EXPECT_EQ(first, ExpectedItem(1));
 
     TempFolder::WriteFile(kScheduleFileName, "only a label");
-    ReadFirstScheduleItem(first);
+    ReadScheduleFile(first, others);
     EXPECT_EQ(first, (ScheduleItem{"only a label", 0, 0, 0, 0, "", 0, ""}));
+    EXPECT_EQ(others, OtherScheduleItems{});
 }
 
 TEST(ScheduleFile, WhatIsNotARegularFileKeepsItemOneAndEmptiesTheOthers) {
@@ -155,11 +157,9 @@ TEST(ScheduleFile, WhatIsNotARegularFileKeepsItemOneAndEmptiesTheOthers) {
             ScheduleItem first = ExpectedItem(1);
             OtherScheduleItems others;
             others.fill(ExpectedItem(2));
-            ReadScheduleFile(first, others);
+            const ScheduleRead read = ReadScheduleFile(first, others);
             const bool othersEmpty = others == OtherScheduleItems{};
-            return first == ExpectedItem(1) && othersEmpty &&
-                   ReadFirstScheduleItem(first) == ScheduleRead::kNotOpened &&
-                   first == ExpectedItem(1);
+            return read == ScheduleRead::kNotOpened && first == ExpectedItem(1) && othersEmpty;
         }));
     }
 }
@@ -185,23 +185,25 @@ TEST(ScheduleFile, HugeLinesCostOnlyTheirFirstBytes) {
     TempFolder::WriteFile(kScheduleFileName, "Label\r\n1");
     ASSERT_EQ(truncate(kScheduleFileName, 1LL << 30), 0);
     ScheduleItem first;
-    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kRead);
+    OtherScheduleItems others;
+    EXPECT_EQ(ReadScheduleFile(first, others), ScheduleRead::kRead);
     EXPECT_EQ(first.label, "Label");
     EXPECT_EQ(first.markFlag, 1);
     EXPECT_EQ(first.textFlag, 0);
 }
 
-TEST(ScheduleFile, FirstItemReadTellsAnEmptyFileApart) {
+TEST(ScheduleFile, AReadTellsAnEmptyFileApart) {
     TempFolder folder;
     ScheduleItem first = ExpectedItem(1);
-    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kNotOpened);
+    OtherScheduleItems others;
+    EXPECT_EQ(ReadScheduleFile(first, others), ScheduleRead::kNotOpened);
     EXPECT_EQ(first, ExpectedItem(1));
 
     TempFolder::WriteFile(kScheduleFileName, Join(SevenItems(), "\r\n", true));
-    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kRead);
+    EXPECT_EQ(ReadScheduleFile(first, others), ScheduleRead::kRead);
 
     TempFolder::WriteFile(kScheduleFileName, "");
-    EXPECT_EQ(ReadFirstScheduleItem(first), ScheduleRead::kUnsettled);
+    EXPECT_EQ(ReadScheduleFile(first, others), ScheduleRead::kUnsettled);
     EXPECT_EQ(first, ScheduleItem{}) << "what was read is there for the caller to take or not";
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -165,35 +166,96 @@ TEST(FileRound, GivesWhatReadingBothFilesEverySecondGives) {
     EXPECT_EQ(round.Files().firstItem.label, "golf");
 }
 
-TEST(WatchedFiles, TheFirstCallReadsTheFilesAndLaterOnesTakeWhatTheLooksFound) {
+// The threads of this process.
+size_t Threads() {
+    return TempFolder::Names("/proc/self/task").size();
+}
+
+// Both files in a fresh folder, and the threads the process has before a
+// WatchedFiles is made.
+class WatchedFilesTest : public testing::Test {
+  protected:
+    WatchedFilesTest() {
+        TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
+        TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
+    }
+
     TempFolder folder;
-    TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
-    TempFolder::WriteFile(kScheduleFileName, Schedule("alpha", "11"));
+    const size_t threads = Threads();
     ScheduleItem firstItem;
+};
+
+// On a disk's or memory's own file system the caller looks itself: an edit
+// shows at the next call, and no thread is made.
+TEST_F(WatchedFilesTest, OnALocalFolderAnEditShowsAtTheNextCall) {
+    WatchedFiles watched;
+    watched.Read(firstItem, RealTimeNs());
+    EXPECT_EQ(watched.Settings(), (ColorSettings{1, 2, 3, 0, 0})) << "the first call reads";
+    EXPECT_EQ(firstItem.label, "alpha");
+
+    TempFolder::WriteFile(kColorSettingsFileName, "4\r\n5\r\n6\r\n");
+    TempFolder::WriteFile(kScheduleFileName, Schedule("bravo", "11") + Schedule("two", "11"));
+    watched.Read(firstItem, RealTimeNs());
+    EXPECT_EQ(watched.Settings(), (ColorSettings{4, 5, 6, 0, 0}));
+    EXPECT_EQ(firstItem.label, "bravo");
+    EXPECT_EQ(watched.OtherItems()[0].label, "two");
+
+    // Item 1 stays while the schedule cannot be read; items 2 to 7 go.
+    std::remove(kScheduleFileName);
+    watched.Read(firstItem, RealTimeNs());
+    EXPECT_EQ(watched.Schedule(), ScheduleRead::kNotOpened);
+    EXPECT_EQ(firstItem.label, "bravo");
+    EXPECT_EQ(watched.OtherItems()[0], ScheduleItem{});
+    EXPECT_LE(Threads(), threads) << "no looking thread";
+}
+
+// A schedule that becomes a link to a file of /proc, which stands for a file
+// system not known to answer (FUSE or NFS may be missing where the tests
+// run): the caller's look that finds it reads it, and from then on the looks
+// are a thread's, whose findings later calls take.
+TEST_F(WatchedFilesTest, LooksFromAThreadOnceAFileLiesWhereTheFileSystemMayStopAnswering) {
     {
         WatchedFiles watched;
         watched.Read(firstItem, RealTimeNs());
-        EXPECT_EQ(watched.Settings(), (ColorSettings{1, 2, 3, 0, 0})) << "the first call reads";
-        EXPECT_EQ(firstItem.label, "alpha");
+        EXPECT_EQ(Threads(), threads);
+
+        std::remove(kScheduleFileName);
+        ASSERT_EQ(symlink("/proc/version", kScheduleFileName), 0);
+        watched.Read(firstItem, RealTimeNs());
+        EXPECT_EQ(firstItem.label.rfind("Linux", 0), 0u) << firstItem.label;
+        EXPECT_EQ(Threads(), threads + 1) << "a looking thread";
 
         TempFolder::WriteFile(kColorSettingsFileName, "4\r\n5\r\n6\r\n");
-        TempFolder::WriteFile(kScheduleFileName, Schedule("bravo", "11") + Schedule("two", "11"));
         EXPECT_TRUE(Eventually([&] {
             watched.Read(firstItem, RealTimeNs());
-            return watched.Settings() == ColorSettings{4, 5, 6, 0, 0} &&
-                   firstItem.label == "bravo" && watched.OtherItems()[0].label == "two";
+            return watched.Settings() == ColorSettings{4, 5, 6, 0, 0};
         }));
-
-        // Item 1 stays while the schedule cannot be read; items 2 to 7 go.
-        std::remove(kScheduleFileName);
-        EXPECT_TRUE(Eventually([&] {
-            watched.Read(firstItem, RealTimeNs());
-            return watched.Schedule() == ScheduleRead::kNotOpened;
-        }));
-        EXPECT_EQ(firstItem.label, "bravo");
-        EXPECT_EQ(watched.OtherItems()[0], ScheduleItem{});
+        EXPECT_EQ(Threads(), threads + 1) << "one looking thread";
     }
     // Ended while its thread may still be looking: nothing waits for it.
+}
+
+TEST(NanosecondsToNextLook, TheThreadLooksALittleBeforeEachCallIsDue) {
+    const int64_t call = 1'700'000'000 * kSecond + kSecond / 50;  // 20 ms into a second
+    struct Case {
+        const char* name;
+        int64_t now, wait;
+    };
+    const Case cases[] = {
+        {"just after a call", call + 1'000'000, kSecond - kLookLeadNs - 1'000'000},
+        {"just after a look, before the call", call + kSecond - kLookLeadNs + 10'000,
+         kSecond - 10'000},
+        {"at the time of a look", call + kSecond - kLookLeadNs, kSecond},
+        {"after a look that waited 2.5 s", call + 5 * kSecond / 2, kSecond / 2 - kLookLeadNs},
+        {"the real time put back an hour", call - 3600 * kSecond + kSecond / 10,
+         kSecond - kSecond / 10 - kLookLeadNs},
+        {"the real time put forward a day", call + 86400 * kSecond + kSecond / 10,
+         kSecond - kSecond / 10 - kLookLeadNs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NanosecondsToNextLook(call, c.now), c.wait);
+    }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
-#include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -171,10 +170,7 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n1\r\n2\r\n");
         wnd.OnTimer(3);
         titles.push_back(Title(wnd));  // only timer 2 retitles
-        EXPECT_TRUE(Eventually([&] {
-            wnd.OnTimer(2);
-            return Title(wnd) != titles.back();
-        }));
+        wnd.OnTimer(2);
         titles.push_back(Title(wnd));
         return FALSE;
     });
@@ -198,11 +194,8 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
         name = frame->text(QAccessible::Name);
         descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
         TempFolder::WriteFile(kScheduleFileName, "Report\r\n1\r\n0\r\n2000\r\n01\r\n2\r\n");
-        Eventually([&] {
-            wnd.OnTimer(1);
-            wnd.UpdateWindow();
-            return frame->text(QAccessible::Description) != descriptions[0].join('\n');
-        });
+        wnd.OnTimer(1);
+        wnd.UpdateWindow();
         descriptions.push_back(frame->text(QAccessible::Description).split('\n'));
         return FALSE;
     });
@@ -242,55 +235,47 @@ TEST_F(ClockWndTest, ControlCharactersOfTheScheduleReachNeitherTitleNorScreenRea
 }
 
 // An editor that empties the schedule and writes it again a moment later:
-// the title keeps item 1 meanwhile and looks again a few times.
+// the title keeps item 1 meanwhile and reads again at the next repaint ticks.
 TEST_F(ClockWndTest, TheTitleLooksAgainAtAScheduleCaughtMidRewrite) {
     const std::string schedule = "Report\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n";
     const std::string passed = "01月2日は過ぎました・OrbanelVesko";
     const std::string hidden = "一番目の文字は非表示　OrbanelVesko";
-    const std::string rewritten = "03月4日は過ぎました・OrbanelVesko";
     TestClockWnd wnd;
-    std::vector<std::string> titles, untilTaken, untilRewritten;
+    std::vector<std::string> titles;
     RunTestApp([&](CWinApp&) {
         wnd.CreateClockWindow();
         TempFolder::WriteFile(kScheduleFileName, schedule);
         wnd.OnTimer(2);
         titles.push_back(Title(wnd));
-
-        // A file that stays empty is taken as it is only after the tick and
-        // a few more looks have found it so. (Looks that come before the
-        // file's first look has ended find item 1 as it was.)
         TempFolder::WriteFile(kScheduleFileName, "");
-        EXPECT_TRUE(Eventually([&] {
-            wnd.OnTimer(2);
-            untilTaken.push_back(Title(wnd));
-            return untilTaken.back() != passed;
-        }));
-
-        // Written again while the title looks: taken, and never the empty
-        // item before it.
+        wnd.OnTimer(2);
+        titles.push_back(Title(wnd));  // item 1 as it was
+        TempFolder::WriteFile(kScheduleFileName, "Other\r\n1\r\n1\r\n2000\r\n03\r\n4\r\n");
+        wnd.OnTimer(1);
+        titles.push_back(Title(wnd));  // written again: taken at the next second
         TempFolder::WriteFile(kScheduleFileName, schedule);
-        EXPECT_TRUE(Eventually([&] {
-            wnd.OnTimer(2);
-            return Title(wnd) == passed;
-        }));
+        wnd.OnTimer(1);
+        titles.push_back(Title(wnd));  // and from then on only every ten minutes
+
+        // A file that stays empty is taken as it is after a few seconds.
+        TempFolder::WriteFile(kScheduleFileName, schedule);
+        wnd.OnTimer(2);
         TempFolder::WriteFile(kScheduleFileName, "");
-        EXPECT_TRUE(Eventually([&] {
-            wnd.OnTimer(2);
-            untilRewritten.push_back(Title(wnd));
-            if (untilRewritten.size() == 2) {
-                TempFolder::WriteFile(kScheduleFileName, "Other\r\n1\r\n1\r\n2000\r\n03\r\n4\r\n");
-            }
-            return untilRewritten.back() != passed;
-        }));
+        for (int second = 0; second < 10; ++second) {
+            if (second == 0)
+                wnd.OnTimer(2);
+            else
+                wnd.OnTimer(1);
+            titles.push_back(Title(wnd));
+        }
         return FALSE;
     });
-    EXPECT_EQ(titles, std::vector<std::string>{passed});
-    ASSERT_FALSE(untilTaken.empty());
-    EXPECT_EQ(untilTaken.back(), hidden);
+    const std::string rewritten = "03月4日は過ぎました・OrbanelVesko";
+    std::vector<std::string> expected = {passed, passed, rewritten, rewritten};
     // The tick and four more looks keep the title; the fifth look settles.
-    EXPECT_GE(untilTaken.size(), 6u);
-    ASSERT_FALSE(untilRewritten.empty());
-    EXPECT_EQ(untilRewritten.back(), rewritten);
+    for (int second = 0; second < 5; ++second) expected.push_back(passed);
+    for (int second = 5; second < 10; ++second) expected.push_back(hidden);
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_F(ClockWndTest, ClosingAsksAndOnlyOkEndsTheClock) {
