@@ -18,7 +18,7 @@ void AppendStandardEntries(CMenu& menu) {
 // The program's first window takes the place that -geometry gives; a dialog
 // keeps its own size.
 void PlaceByToolkitGeometry(QWidget& widget) {
-    GeometrySpec given = TakeToolkitGeometrySpec();
+    XGeometry given = TakeGivenGeometry();
     if (!given.x && !given.y) return;
     given.width = given.height = 0;
     widget.winId();

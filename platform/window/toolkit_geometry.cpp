@@ -11,7 +11,7 @@
 
 namespace {
 
-GeometrySpec givenGeometry;
+XGeometry givenGeometry;
 
 // Where a frame of `length` starts on a screen from `start` of `screenLength`.
 int FrameStart(const std::optional<EdgeOffset>& offset, int start, int screenLength, int length,
@@ -26,7 +26,7 @@ int FrameStart(const std::optional<EdgeOffset>& offset, int start, int screenLen
 void TakeToolkitGeometry(int argc, char** argv) {
     const auto geometry = ToolkitOptionValue(argc, argv, {"geometry", "qwindowgeometry"});
     if (!geometry) return;
-    givenGeometry = ParseGeometrySpec(*geometry);
+    givenGeometry = ParseXGeometry(*geometry);
     // Qt finds an empty value, which gives nothing.
     static char nothing[] = "";
     for (int i = 1; i < argc; ++i) {
@@ -34,8 +34,8 @@ void TakeToolkitGeometry(int argc, char** argv) {
     }
 }
 
-GeometrySpec TakeToolkitGeometrySpec() {
-    return std::exchange(givenGeometry, GeometrySpec());
+XGeometry TakeGivenGeometry() {
+    return std::exchange(givenGeometry, XGeometry());
 }
 
 QSize WindowPlacement::Inside(const QMargins& frame, const QSize& now) const {

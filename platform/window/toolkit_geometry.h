@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "common/geometry_spec.h"
+#include "common/x_geometry.h"
 
 class QWindow;
 
@@ -21,7 +21,7 @@ class QWindow;
 void TakeToolkitGeometry(int argc, char** argv);
 
 // What the option gave; for the first window only, nothing for later ones.
-GeometrySpec TakeToolkitGeometrySpec();
+XGeometry TakeGivenGeometry();
 
 // Where a window's frame goes and the size its inside takes: the place and
 // outer size the program asks for, the frame included (or the window's own,
@@ -30,7 +30,7 @@ GeometrySpec TakeToolkitGeometrySpec();
 // right or bottom edge ends that far from the screen's edge.
 class WindowPlacement {
   public:
-    WindowPlacement(std::optional<QPoint> place, std::optional<QSize> outerSize, GeometrySpec given)
+    WindowPlacement(std::optional<QPoint> place, std::optional<QSize> outerSize, XGeometry given)
         : place_(place), outerSize_(outerSize), given_(given) {}
 
     // The inside's size for a frame of `frame` (none before the window
@@ -43,7 +43,7 @@ class WindowPlacement {
   private:
     std::optional<QPoint> place_;
     std::optional<QSize> outerSize_;
-    GeometrySpec given_;
+    XGeometry given_;
 };
 
 // Places and sizes `window` by `placement` now, as if it had no frame, and

@@ -59,7 +59,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // the window manager has framed the window. A width or height on the
     // command line (-geometry) is the inside's.
     PlaceWindow(*window,
-                WindowPlacement(QPoint(x, y), QSize(nWidth, nHeight), TakeToolkitGeometrySpec()));
+                WindowPlacement(QPoint(x, y), QSize(nWidth, nHeight), TakeGivenGeometry()));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
     state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;

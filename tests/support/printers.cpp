@@ -24,7 +24,7 @@ void PrintTo(const ColorSettings& s, std::ostream* os) {
         << ", transparency " << s.transparency << '}';
 }
 
-void PrintTo(const GeometrySpec& g, std::ostream* os) {
+void PrintTo(const XGeometry& g, std::ostream* os) {
     *os << '{' << g.width << 'x' << g.height;
     for (const auto& offset : {g.x, g.y}) {
         if (!offset) {

@@ -29,7 +29,7 @@ TEST(WindowPlacement, TheFrameEndsAsFarFromTheEdgeItIsAnchoredAt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.geometry);
         const WindowPlacement placement(QPoint(150, 100), QSize(300, 440),
-                                        ParseGeometrySpec(c.geometry));
+                                        ParseXGeometry(c.geometry));
         const QSize inside = placement.Inside(c.frame, QSize(1, 1));
         const QSize outside = inside.grownBy(c.frame);
         EXPECT_EQ(QRect(placement.FramePlace(outside, kScreen, QPoint(7, 7)), outside),
@@ -38,7 +38,7 @@ TEST(WindowPlacement, TheFrameEndsAsFarFromTheEdgeItIsAnchoredAt) {
 }
 
 TEST(WindowPlacement, AWindowThatAsksForNothingKeepsItsOwnWhereNothingIsGiven) {
-    const WindowPlacement placement(std::nullopt, std::nullopt, ParseGeometrySpec("-0"));
+    const WindowPlacement placement(std::nullopt, std::nullopt, ParseXGeometry("-0"));
     EXPECT_EQ(placement.Inside(kFrame, QSize(560, 325)), QSize(560, 325));
     EXPECT_EQ(placement.FramePlace(QSize(562, 346), kScreen, QPoint(231, 211)), QPoint(462, 211));
 }

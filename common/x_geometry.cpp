@@ -1,4 +1,4 @@
-#include "common/geometry_spec.h"
+#include "common/x_geometry.h"
 
 #include <charconv>
 
@@ -31,24 +31,24 @@ std::optional<EdgeOffset> ReadOffset(std::string_view& text) {
 
 }  // namespace
 
-GeometrySpec ParseGeometrySpec(std::string_view text) {
-    GeometrySpec spec;
+XGeometry ParseXGeometry(std::string_view text) {
+    XGeometry geometry;
     if (text.starts_with('=')) text.remove_prefix(1);
-    if (const auto width = ReadNumber(text, false)) spec.width = *width;
+    if (const auto width = ReadNumber(text, false)) geometry.width = *width;
     if (text.starts_with('x') || text.starts_with('X')) {
         text.remove_prefix(1);
         const auto height = ReadNumber(text, false);
         if (!height) return {};
-        spec.height = *height;
+        geometry.height = *height;
     }
     if (!text.empty()) {
-        spec.x = ReadOffset(text);
-        if (!spec.x) return {};
+        geometry.x = ReadOffset(text);
+        if (!geometry.x) return {};
         if (!text.empty()) {
-            spec.y = ReadOffset(text);
-            if (!spec.y) return {};
+            geometry.y = ReadOffset(text);
+            if (!geometry.y) return {};
         }
     }
     if (!text.empty()) return {};
-    return spec;
+    return geometry;
 }

@@ -1,4 +1,4 @@
-#include "common/geometry_spec.h"
+#include "common/x_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ constexpr EdgeOffset Far(int distance) {
     return {distance, true};
 }
 
-TEST(GeometrySpec, ReadsEveryFormAsX11ProgramsDo) {
+TEST(XGeometry, ReadsEveryFormAsX11ProgramsDo) {
     struct Case {
         const char* text;
-        GeometrySpec spec;
+        XGeometry geometry;
     };
     const Case cases[] = {
         {"300x400", {300, 400, {}, {}}},
@@ -37,15 +37,15 @@ TEST(GeometrySpec, ReadsEveryFormAsX11ProgramsDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseGeometrySpec(c.text), c.spec);
+        EXPECT_EQ(ParseXGeometry(c.text), c.geometry);
     }
 }
 
-TEST(GeometrySpec, WhatIsNoSpecificationAsAWholeGivesNothing) {
+TEST(XGeometry, WhatIsNoGeometryAsAWholeGivesNothing) {
     for (const char* text : {"300x", "x", "300x400+", "+5+", "+5+6+7", "300x400 ", "-x5", "abc",
                              "300y400", "+1.5+2", "+99999999999+0", "++-5"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ParseGeometrySpec(text), GeometrySpec{});
+        EXPECT_EQ(ParseXGeometry(text), XGeometry{});
     }
 }
 

@@ -12,20 +12,20 @@ struct EdgeOffset {
     bool operator==(const EdgeOffset&) const = default;
 };
 
-// An X geometry specification, the value of -geometry:
+// An X geometry string, the value of -geometry:
 // [=][WIDTH][xHEIGHT][{+-}X[{+-}Y]].
-struct GeometrySpec {
+struct XGeometry {
     // The inside's size; 0 where not given.
     int width = 0;
     int height = 0;
     std::optional<EdgeOffset> x;
     std::optional<EdgeOffset> y;
-    bool operator==(const GeometrySpec&) const = default;
+    bool operator==(const XGeometry&) const = default;
 };
 
 // Reads `text` as X11 programs do: "-0-0" puts the window in the bottom
 // right corner, "-10+20" 10 pixels from the right edge and 20 from the top,
 // "300x400-0-0" gives it a size as well. A sign within an offset counts
 // ("+-5" is 5 pixels off the left edge). Anything that is not such a
-// specification as a whole gives nothing at all.
-GeometrySpec ParseGeometrySpec(std::string_view text);
+// string as a whole gives nothing at all.
+XGeometry ParseXGeometry(std::string_view text);
