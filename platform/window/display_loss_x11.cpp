@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,9 +19,19 @@ namespace {
     std::exit(1);
 }
 
+// A write to a display that has gone would end the process by SIGPIPE,
+// without a word and with status 141. Caught, the write fails, and whichever
+// of Xlib and Qt finds the failure says so in one line. A handler, unlike an
+// ignored signal, is not passed on to the programs started from here.
+void NoticeBrokenPipe(int) {}
+
 }  // namespace
 
 void TellDisplayLossInOneLine() {
     if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) return;
     XSetIOErrorHandler(TellLossAndEnd);
+    struct sigaction broken {};
+    broken.sa_handler = NoticeBrokenPipe;
+    sigemptyset(&broken.sa_mask);
+    sigaction(SIGPIPE, &broken, nullptr);
 }
