@@ -48,7 +48,6 @@
 set -uo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
-E2E_FAILURES=0
 E2E_SEEN=""
 E2E_PIDS=()
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-e2e-XXXXXX")
@@ -429,18 +428,12 @@ e2e_no_japanese() {
     [ $? -eq 1 ]
 }
 
-e2e_check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok - $what"
-    else
-        echo "not ok - $what"
-        E2E_FAILURES=$((E2E_FAILURES + 1))
-    fi
-}
+# The checks of every shell test, under the names these scripts use.
+# shellcheck source=../support/checks.sh
+source "$E2E_LIB/../support/checks.sh"
+e2e_check() { check "$@"; }
 
 e2e_done() {
-    [ "$E2E_FAILURES" -eq 0 ] || e2e_log "$E2E_FAILURES check(s) failed"
-    exit $((E2E_FAILURES > 0))
+    [ "$failures" -eq 0 ] || e2e_log "$failures check(s) failed"
+    checks_end
 }
