@@ -18,6 +18,7 @@
 #   e2e_title "$win"                        # its _NET_WM_NAME, UTF-8
 #   e2e_click_in "$win" 20 30 3             # right click at (20, 30) of its client area
 #   e2e_key Escape                          # keys to the focused window (xdotool names)
+#   e2e_poll e2e_focused "$win"             # until the window has the keyboard focus
 #   e2e_screenshot shot.png                 # the whole screen as seen (Weston's output under Weston)
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
@@ -291,6 +292,7 @@ e2e_type() {
     [ "$i" -gt 0 ] && sleep 0.2 # for the program to read the new map
     xdotool type --clearmodifiers --delay 20 "$1"
 }
+e2e_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 e2e_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
 
 e2e_pixel() {
