@@ -65,7 +65,7 @@ clock_open_in_chooser() {
     # Keys typed before the window manager has focused the chooser go elsewhere.
     e2e_poll e2e_focused "$chooser" || return 1
     e2e_key ctrl+a
-    e2e_type "$1"
+    e2e_type "$1" || return 1
     e2e_key Return
     e2e_wait_gone "$chooser"
 }
