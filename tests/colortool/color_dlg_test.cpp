@@ -192,7 +192,7 @@ TEST_F(ColorDlgTest, SaveConfirmsTheColourThenWritesEveryValueAsTyped) {
         ASSERT_EQ(d.boxes.size(), 1u);
         EXPECT_EQ(d.boxes[0].text, "目盛りの輝度は赤が200、緑が100、青が50です。");
         EXPECT_EQ(d.boxes[0].caption, ProgramName());
-        EXPECT_FALSE(d.boxes[0].hasIcon);
+        EXPECT_FALSE(d.boxes[0].HasIcon());
         EXPECT_TRUE(d.dialog().isVisible());
     });
     EXPECT_FALSE(writtenBeforeTheBoxClosed);
@@ -239,7 +239,7 @@ TEST_F(ColorDlgTest, LettersInTheRedBoxStopTheSaveAtTheWarning) {
         ASSERT_EQ(d.boxes.size(), 1u);
         EXPECT_EQ(d.boxes[0].text, "整数を入力してください。");
         EXPECT_EQ(d.boxes[0].caption, ProgramName());
-        EXPECT_TRUE(d.boxes[0].hasIcon);
+        EXPECT_TRUE(d.boxes[0].HasIcon());
         EXPECT_EQ(d.FocusedId(), IDC_RED);
         EXPECT_TRUE(d.HasSelectedAll(IDC_RED));
         EXPECT_TRUE(d.dialog().isVisible());
@@ -314,7 +314,7 @@ TEST_F(ColorDlgTest, ASaveThatCannotWriteNamesTheFileAndTheReasonAfterTheConfirm
         EXPECT_EQ(d.boxes[0].text, "目盛りの輝度は赤が200、緑が100、青が50です。");
         EXPECT_EQ(d.boxes[1].text, "orbanelcolor.ini に書き込めませんでした。\nIs a directory");
         EXPECT_EQ(d.boxes[1].caption, ProgramName());
-        EXPECT_TRUE(d.boxes[1].hasIcon);
+        EXPECT_TRUE(d.boxes[1].HasIcon());
     });
     EXPECT_TRUE(std::filesystem::is_directory(kFile));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);

@@ -62,9 +62,10 @@ clock_open_in_chooser() {
     e2e_key Return
     local chooser
     chooser=$(e2e_wait_window 'ファイルを選択して下さい$') || return 1
-    sleep 0.5 # the chooser takes a moment before typed keys arrive
+    # Keys typed before the window manager has focused the chooser go elsewhere.
+    e2e_poll e2e_focused "$chooser" || return 1
     e2e_key ctrl+a
-    e2e_type "$1"
+    e2e_type "$1" || return 1
     e2e_key Return
     e2e_wait_gone "$chooser"
 }

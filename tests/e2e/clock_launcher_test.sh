@@ -10,6 +10,7 @@ e2e_start_display
 
 clock_make_desktop
 mkdir -p "$E2E_DIR/files"
+e2e_bind_keys "$E2E_DIR 予定表 naïve josé café" || exit 1
 clock_start "${CLOCK_DESKTOP[@]}"
 
 spreadsheet="$E2E_DIR/files/my \$(touch pwned) 'q' -x.xls"

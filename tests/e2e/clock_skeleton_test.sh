@@ -29,6 +29,8 @@ e2e_check "the dial is drawn in its colour" test -n "$dial_x"
 before=$(e2e_presses)
 e2e_click_at "$white_x" "$white_y" 3
 e2e_check "a right click on white reaches the window beneath" e2e_poll e2e_pressed_since "$before"
+# Nothing is to follow, so nothing can be waited for: the clock is given a
+# second, many times what it takes to show its box, to show one it should not.
 sleep 1
 e2e_check "and starts nothing in the clock" e2e_wait_no_window '^確認$'
 

@@ -24,6 +24,11 @@ COLORTOOL_SKELETON=(240 188) COLORTOOL_FREE_SPOT=(20 300)
 colortool_windows() { xdotool search --onlyvisible --name '^orbanelcolor$' 2>/dev/null | wc -l; }
 colortool_box_open() { [ "$(colortool_windows)" -eq 2 ]; }
 colortool_box_closed() { [ "$(colortool_windows)" -eq 1 ]; }
+# A window of the tool's that is not named for it: its context menu.
+colortool_menu_open() {
+    [ "$(xdotool search --onlyvisible --pid "$COLORTOOL_PID" 2>/dev/null | wc -l)" -gt "$(colortool_windows)" ]
+}
+colortool_menu_closed() { ! colortool_menu_open; }
 
 # The dialog's texts in template order: cancel, save, recall, the red, green
 # and blue labels, the mode group, mist, skeleton, the transparency label; the

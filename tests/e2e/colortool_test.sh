@@ -65,7 +65,7 @@ e2e_check "recall put the file's values into the dialog" \
 
 # The about entry of the system menu, on the dialog's context menu.
 e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_FREE_SPOT[@]}" 3
-sleep 0.3
+e2e_check "a right click opens the context menu" e2e_poll colortool_menu_open
 e2e_screenshot menu.png
 e2e_key a
 about=$(e2e_wait_window '^バージョン情報 orbanelcolor$')
@@ -85,8 +85,13 @@ e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_SAVE[@]}"
 e2e_check "letters in the red box bring the warning" e2e_poll colortool_box_open
 e2e_key Return
 e2e_poll colortool_box_closed
-sleep 0.5
-e2e_check "and no confirmation follows" colortool_box_closed
+# A box that followed would come before the tool took the next click, and,
+# being modal, would keep the context menu from opening.
+e2e_click_in "$COLORTOOL_WIN" "${COLORTOOL_FREE_SPOT[@]}" 3
+e2e_check "and no confirmation follows" e2e_poll colortool_menu_open
+e2e_check "no box at all" colortool_box_closed
+e2e_key Escape
+e2e_poll colortool_menu_closed
 e2e_check "and nothing is written" file_is before-letters.ini
 
 e2e_key Escape

@@ -18,6 +18,9 @@
 #   e2e_title "$win"                        # its _NET_WM_NAME, UTF-8
 #   e2e_click_in "$win" 20 30 3             # right click at (20, 30) of its client area
 #   e2e_key Escape                          # keys to the focused window (xdotool names)
+#   e2e_bind_keys 'café 予定表'; e2e_type 'café' # a text typed there; its characters beyond
+#                                           # ASCII bound to keys before the program starts
+#   e2e_poll e2e_focused "$win"             # until the window has the keyboard focus
 #   e2e_screenshot shot.png                 # the whole screen as seen (Weston's output under Weston)
 #   e2e_pixel shot.png 100 200              # prints "r,g,b"
 #   e2e_window_shows "$win" shot.png 500 0,0,200   # more than 500 pixels of that colour in
@@ -48,7 +51,6 @@
 set -uo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
-E2E_FAILURES=0
 E2E_SEEN=""
 E2E_PIDS=()
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orbanel-e2e-XXXXXX")
@@ -276,22 +278,38 @@ e2e_click_in() {
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; }
-# Types a text. xdotool types a character that the keyboard map lacks (kanji)
-# by binding it to a spare key and unbinding it right after the key press,
-# before the program may have read the map; such characters are bound to keys
-# of their own first, for good.
-e2e_type() {
+# The characters beyond ASCII in $1, one a line, each once.
+e2e_beyond_ascii() { printf '%s' "$1" | grep -o '[^ -~]' | sort -u; }
+# Binds the characters of $1 that the keyboard map lacks (kanji, accented
+# letters) to spare keys of their own, for good, for e2e_type. Call it before
+# the program that is typed to starts: a program reads a changed map at a time
+# of its own, which nothing outside it can see.
+E2E_BOUND_KEYS=""
+e2e_bind_keys() {
     local spare char code i=0
     read -r -a spare < <(xmodmap -pke | awk 'NF == 3 && $2 >= 100 { print $2 }' | tr '\n' ' ')
     while IFS= read -r char; do
-        [ -n "$char" ] || continue
+        [[ $E2E_BOUND_KEYS == *"$char"* ]] && continue
         code=$(printf '%s' "$char" | iconv -f UTF-8 -t UTF-32BE | od -An -tx1 | tr -d ' \n')
-        xmodmap -e "keycode ${spare[i]} = $(printf 'U%X' $((16#$code)))"
+        xmodmap -e "keycode ${spare[i]} = $(printf 'U%X' $((16#$code)))" || return 1
+        E2E_BOUND_KEYS+=$char
         i=$((i + 1))
-    done < <(printf '%s' "$1" | grep -o '[^ -~]' | sort -u)
-    [ "$i" -gt 0 ] && sleep 0.2 # for the program to read the new map
+    done < <(e2e_beyond_ascii "$1")
+}
+# Types a text. (xdotool types a character that the keyboard map lacks by
+# binding it to a spare key and unbinding it right after the key press,
+# before the program may have read the map: such characters must be bound
+# with e2e_bind_keys first.)
+e2e_type() {
+    local char
+    while IFS= read -r char; do
+        [[ $E2E_BOUND_KEYS == *"$char"* ]] && continue
+        e2e_log "e2e_type: \"$char\" has no key; bind it with e2e_bind_keys before the program starts"
+        return 1
+    done < <(e2e_beyond_ascii "$1")
     xdotool type --clearmodifiers --delay 20 "$1"
 }
+e2e_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 e2e_activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
 
 e2e_pixel() {
@@ -429,18 +447,12 @@ e2e_no_japanese() {
     [ $? -eq 1 ]
 }
 
-e2e_check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok - $what"
-    else
-        echo "not ok - $what"
-        E2E_FAILURES=$((E2E_FAILURES + 1))
-    fi
-}
+# The checks of every shell test, under the names these scripts use.
+# shellcheck source=../support/checks.sh
+source "$E2E_LIB/../support/checks.sh"
+e2e_check() { check "$@"; }
 
 e2e_done() {
-    [ "$E2E_FAILURES" -eq 0 ] || e2e_log "$E2E_FAILURES check(s) failed"
-    exit $((E2E_FAILURES > 0))
+    [ "$failures" -eq 0 ] || e2e_log "$failures check(s) failed"
+    checks_end
 }

@@ -21,6 +21,7 @@
 #include "clock/window/clock_state.h"
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
+#include "tests/platform/shell/seen_box.h"
 #include "tests/platform/window/qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,24 +48,12 @@ void RightClick(CWnd& wnd, QPoint at) {
     QApplication::sendEvent(&window, &press);
 }
 
-// A box as the user sees it, answered with OK or Cancel.
-struct SeenBox {
-    std::string caption;
-    std::string text;
-    std::vector<std::string> buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
+// Notes what the box titled `caption` shows, and answers it with OK or Cancel.
 void AnswerBox(const char* caption, bool ok, SeenBox& seen) {
     WhenModalOpens(
         [ok, &seen](QWidget& modal) {
             auto& box = static_cast<QMessageBox&>(modal);
-            seen.caption = box.windowTitle().toStdString();
-            seen.text = box.text().toStdString();
-            for (QAbstractButton* button : box.buttons()) {
-                seen.buttons.push_back(button->text().toStdString());
-            }
-            seen.icon = box.icon();
+            seen = Look(box);
             box.button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         },
         Titled(caption));

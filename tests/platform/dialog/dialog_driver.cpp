@@ -140,8 +140,7 @@ void DialogDriver::Watch() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == &dialog_ || !modal->isVisible()) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                         box->icon() != QMessageBox::NoIcon});
+        boxes.push_back(Look(*box));
         if (onBox) onBox(boxes.back());
         box->button(QMessageBox::Ok)->click();
     } else if (onDialog_) {

@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "platform/dialog/dialog.h"
+#include "tests/platform/shell/seen_box.h"
 
 class QWidget;
-
-// What a user sees in a message box.
-struct SeenBox {
-    std::string caption;  // UTF-8
-    std::string text;     // UTF-8
-    bool hasIcon = false;
-};
 
 // Drives an open dialog as a user would, through its Qt widgets: typing into
 // boxes, clicking, pressing keys, right clicks. Every message box that opens

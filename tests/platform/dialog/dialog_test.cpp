@@ -326,7 +326,7 @@ TEST(DialogTest, ABoxWithoutAnIntegerStopsTheExchangeThere) {
         ASSERT_EQ(d.boxes.size(), 1u);
         EXPECT_EQ(d.boxes[0].text, "整数を入力してください。");
         EXPECT_EQ(d.boxes[0].caption, ProgramName());
-        EXPECT_TRUE(d.boxes[0].hasIcon);
+        EXPECT_TRUE(d.boxes[0].HasIcon());
         EXPECT_EQ(d.FocusedId(), kSecond);
         EXPECT_TRUE(d.HasSelectedAll(kSecond));
     });

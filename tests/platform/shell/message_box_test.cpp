@@ -13,33 +13,13 @@
 
 #include "platform/window/wnd.h"
 #include "platform/window/wnd_widget.h"
+#include "tests/platform/shell/seen_box.h"
 #include "tests/platform/window/qt_test_app.h"
 
 namespace {
 
-// What a user sees in an open box, and how they answer it.
-struct SeenBox {
-    std::string title;
-    std::string text;
-    std::vector<std::string> buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWindow* owner = nullptr;
-    Qt::WindowModality modality = Qt::NonModal;
-};
-
+// How a user answers an open box.
 enum class Answer { kOk, kCancel, kEscape };
-
-SeenBox Look(QMessageBox& box) {
-    SeenBox seen;
-    seen.title = box.windowTitle().toStdString();
-    seen.text = box.text().toStdString();
-    for (QAbstractButton* button : box.buttons())
-        seen.buttons.push_back(button->text().toStdString());
-    seen.icon = box.icon();
-    seen.owner = box.windowHandle()->transientParent();
-    seen.modality = box.windowModality();
-    return seen;
-}
 
 void Press(QMessageBox& box, Answer answer) {
     if (answer == Answer::kEscape) {
@@ -109,7 +89,7 @@ TEST(MessageBoxTest, ShowsTextsButtonsAndIconAndReturnsTheAnswer) {
             return FALSE;
         });
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(seen.title, "終了確認");
+        EXPECT_EQ(seen.caption, "終了確認");
         EXPECT_EQ(seen.text, "実行に<b>失敗</b>しました");
         // The buttons read as on a Japanese desktop, in the platform's order.
         std::vector<std::string> buttons = seen.buttons;

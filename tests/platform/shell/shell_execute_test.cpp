@@ -25,12 +25,13 @@ INT_PTR Open(const std::string& file) {
     return result;
 }
 
-// Waits up to five seconds for a started program to write `name`, and reads it.
+// Waits up to five seconds for a started program to write `name`, and reads
+// it. The programs write what they tell under another name and rename it, or
+// only create the file empty, so a file that is there is there whole.
 std::string WaitForFile(const std::string& name) {
     for (int i = 0; i < 500 && !std::filesystem::exists(name); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // written whole
     return TempFolder::ReadFile(name);
 }
 
@@ -90,7 +91,9 @@ TEST_F(ShellExecuteTest, ProgramsStartWithTheirPathAsTheOnlyArgument) {
     for (const char* name : {"run me", "-x", "$(touch pwned)", "設定", "naïve"}) {
         SCOPED_TRACE(name);
         std::filesystem::remove("opened");
-        WriteProgram(name, "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$0\" > opened\n");
+        WriteProgram(
+            name,
+            "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$0\" > opened.tmp\nmv opened.tmp opened\n");
         EXPECT_GT(Open(name), 32);
         EXPECT_EQ(WaitForFile("opened"), "0 " + folder_.path() + "/" + name + "\n");
     }

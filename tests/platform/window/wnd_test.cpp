@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ProbeWnd : public CWnd {
     std::vector<qint64> tickTimes;
     std::vector<CPoint> rightClicks;
     std::vector<UINT> rightClickFlags;
+    // Called after each tick is recorded.
+    std::function<void()> onTick;
 
   protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct) override {
@@ -37,6 +40,7 @@ class ProbeWnd : public CWnd {
     void OnTimer(UINT_PTR nIDEvent) override {
         ticks.push_back(nIDEvent);
         tickTimes.push_back(QDateTime::currentMSecsSinceEpoch());
+        if (onTick) onTick();
     }
     void OnRButtonDown(UINT nFlags, CPoint point) override {
         rightClickFlags.push_back(nFlags);
@@ -159,26 +163,33 @@ TEST(WndTest, RightButtonPressesReachOnRButtonDownWithThePoint) {
     EXPECT_EQ(wnd.rightClickFlags[1], MK_RBUTTON | MK_SHIFT | MK_CONTROL);
 }
 
+// Ends the program once `enough` holds after a tick: the window is destroyed
+// from the message loop, outside the tick.
+void DestroyWhen(ProbeWnd& wnd, std::function<bool()> enough) {
+    wnd.onTick = [&wnd, enough, asked = false]() mutable {
+        if (asked || !enough()) return;
+        asked = true;
+        QTimer::singleShot(0, [&wnd] { wnd.DestroyWindow(); });
+    };
+}
+
 TEST(WndTest, TimersTickTheirOwnIdsAndEndWithTheWindow) {
     ProbeWnd wnd;
-    std::vector<UINT_PTR> ticksAtDestroy;
-    RunTestApp([&](CWinApp& app) {
+    const auto count = [&](UINT_PTR id) {
+        return std::count(wnd.ticks.begin(), wnd.ticks.end(), id);
+    };
+    const int result = RunTestApp([&](CWinApp& app) {
         Create(wnd, 0, "timers");
         app.m_pMainWnd = &wnd;
         EXPECT_EQ(wnd.SetTimer(7, 30), 7U);
         EXPECT_EQ(wnd.SetTimer(8, 45), 8U);
-        QTimer::singleShot(200, [&] {
-            ticksAtDestroy = wnd.ticks;
-            wnd.DestroyWindow();
-        });
+        DestroyWhen(wnd, [&] { return count(7) >= 3 && count(8) >= 2; });
         return TRUE;
     });
-    const auto count = [&](UINT_PTR id) {
-        return std::count(ticksAtDestroy.begin(), ticksAtDestroy.end(), id);
-    };
+    EXPECT_NE(result, kHungExitCode) << "both timers tick again and again";
     EXPECT_GE(count(7), 3);
     EXPECT_GE(count(8), 2);
-    EXPECT_EQ(ticksAtDestroy.size(), static_cast<size_t>(count(7) + count(8)));
+    EXPECT_EQ(wnd.ticks.size(), static_cast<size_t>(count(7) + count(8)));
     EXPECT_EQ(wnd.SetTimer(9, 10), 0U) << "no window, no timer";
 }
 
@@ -186,13 +197,14 @@ TEST(WndTest, TimersTickTheirOwnIdsAndEndWithTheWindow) {
 // every second once: the ticks land just after the second turns.
 TEST(WndTest, OneSecondTimerTicksOncePerWallClockSecond) {
     ProbeWnd wnd;
-    RunTestApp([&](CWinApp& app) {
+    const int result = RunTestApp([&](CWinApp& app) {
         Create(wnd, 0, "seconds");
         app.m_pMainWnd = &wnd;
         wnd.SetTimer(1, 1000);
-        QTimer::singleShot(3600, [&] { wnd.DestroyWindow(); });
+        DestroyWhen(wnd, [&] { return wnd.tickTimes.size() >= 3; });
         return TRUE;
     });
+    EXPECT_NE(result, kHungExitCode);
     ASSERT_GE(wnd.tickTimes.size(), 3U);
     for (size_t i = 0; i < wnd.tickTimes.size(); ++i) {
         SCOPED_TRACE(i);
