@@ -173,8 +173,5 @@ void CDC::SelectClipRgn(std::nullptr_t) {
 }
 
 int CDC::SetBkMode(int mode) {
-    if (!m_hDC || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    const int previous = m_hDC->bkMode;
-    m_hDC->bkMode = mode;
-    return previous;
+    return m_hDC && mode == TRANSPARENT ? TRANSPARENT : 0;
 }

@@ -77,6 +77,10 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     CImageDC window(10, 10);
     Painted from(window, 10, 10, source);
     EXPECT_FALSE(window.TransparentBlt(0, 0, 5, 5, &from.dc, 0, 0, 4, 4, key)) << "no stretching";
+    CDC monochrome;  // on its one-by-one monochrome bitmap
+    monochrome.CreateCompatibleDC(nullptr);
+    EXPECT_FALSE(window.TransparentBlt(0, 0, 1, 1, &monochrome, 0, 0, 1, 1, key))
+        << "between full-colour pictures only";
 }
 
 // Each kind of drawing, straight into the rows or through a painter begun
@@ -101,12 +105,13 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
     const std::pair<const char*, std::function<void(CDC&)>> drawings[] = {
         {"wide line", line({12, 11}, {30, 26})},
         {"wide line off the surface", line({2, 3}, {37, 45})},
-        {"ellipse", [](CDC& dc) { dc.Ellipse(4, 4, 36, 33); }},
-        {"opaque text",
-         [](CDC& dc) {
-             dc.SetBkMode(OPAQUE);
-             dc.TextOutA(3, 12, "12\x8e\x9e 5");
+        {"ellipse",
+         [&wide](CDC& dc) {
+             dc.SelectObject(&wide);
+             dc.Ellipse(4, 4, 36, 33);
+             dc.SelectStockObject(BLACK_PEN);
          }},
+        {"text", [](CDC& dc) { dc.TextOutA(3, 12, "12\x8e\x9e 5"); }},
         {"fill",
          [](CDC& dc) {
              dc.FillSolidRect({6, 1, 33, 38}, RGB(0, 90, 0));
