@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi_image_dc.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
+#include "tests/platform/gdi/pixels.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
                     const bool copied = x >= c.to.left && x < c.to.right && y >= c.to.top &&
                                         y < c.to.bottom && sx >= 0 && sx < 20 && sy >= 0 &&
                                         sy < 20 && !(transparent && source(sx, sy) == key);
-                    ASSERT_EQ(window.GetPixel(x, y), copied ? source(sx, sy) : RGB(9, 9, 9))
+                    ASSERT_EQ(PixelAt(window, x, y), copied ? source(sx, sy) : RGB(9, 9, 9))
                         << x << ", " << y;
                 }
             }
@@ -143,9 +144,9 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
                 for (int x = 0; x < 40; ++x) {
                     const bool in =
                         x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
-                    ASSERT_EQ(clipped.GetPixel(x, y), in ? whole.GetPixel(x, y) : ground)
+                    ASSERT_EQ(PixelAt(clipped, x, y), in ? PixelAt(whole, x, y) : ground)
                         << x << ", " << y;
-                    inside += in && whole.GetPixel(x, y) != ground;
+                    inside += in && PixelAt(whole, x, y) != ground;
                 }
             }
             EXPECT_GT(inside, 0) << "the drawing crosses the clip";
@@ -153,7 +154,7 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
             draw(clipped);
             for (int y = 0; y < 40; ++y) {
                 for (int x = 0; x < 40; ++x) {
-                    ASSERT_EQ(clipped.GetPixel(x, y), whole.GetPixel(x, y));
+                    ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(whole, x, y));
                 }
             }
         }
@@ -188,7 +189,7 @@ TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 120; ++x) {
             const QRgb p = expected.pixel(x, y);
-            differences += dc.GetPixel(x, y) != RGB(qRed(p), qGreen(p), qBlue(p));
+            differences += PixelAt(dc, x, y) != RGB(qRed(p), qGreen(p), qBlue(p));
         }
     }
     EXPECT_EQ(differences, 0);

@@ -102,9 +102,9 @@ TEST(GdiLines, OnePixelLineLeavesOutItsEndPoint) {
     dc.LineTo(15, 5);
     dc.LineTo(15, 20);
     EXPECT_EQ(CountColor(dc, 0, 5, 40, 6, kRed), 11);  // 5..14, then the corner from the 2nd line
-    EXPECT_EQ(dc.GetPixel(15, 20), kWhite);
-    EXPECT_EQ(dc.GetPixel(15, 19), kRed);
-    EXPECT_EQ(dc.GetPixel(5, 5), kRed);
+    EXPECT_EQ(PixelAt(dc, 15, 20), kWhite);
+    EXPECT_EQ(PixelAt(dc, 15, 19), kRed);
+    EXPECT_EQ(PixelAt(dc, 5, 5), kRed);
     dc.SelectStockObject(BLACK_PEN);
 }
 
@@ -237,7 +237,7 @@ TEST(GdiEllipse, OutlinesInThePenAndFillsWhite) {
         const CPoint p = OnCircle(50, 50, 39.5, degrees);
         EXPECT_TRUE(HasColorNear(dc, p.x, p.y, 1, kRed));
     }
-    EXPECT_EQ(dc.GetPixel(2, 2), kBlue);
+    EXPECT_EQ(PixelAt(dc, 2, 2), kBlue);
     EXPECT_EQ(Colors(dc, 100, 100), (std::set<COLORREF>{kRed, kBlue, kWhite}));
     dc.SelectStockObject(BLACK_PEN);
 }
@@ -369,7 +369,7 @@ TEST(GdiMemoryDC, CopiesOneToOneOntoTheWindowDC) {
     }
     EXPECT_TRUE(window.StretchBlt(0, 0, 30, 20, &buffer, 0, 0, 30, 20, SRCCOPY));
     for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(window.GetPixel(x, y), RGB(x * 8, y * 12, 7));
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(PixelAt(window, x, y), RGB(x * 8, y * 12, 7));
     }
     // A bitmap is the surface of one memory DC at a time.
     HDC other = CreateCompatibleDC(nullptr);
@@ -413,7 +413,7 @@ TEST(GdiMemoryDC, NewMemoryDCDrawsOnItsOneByOneBitmapWithoutHarm) {
     memory.TextOutA(0, 0, "x");
     window.FillSolidRect({0, 0, 8, 8}, kBlue);
     EXPECT_TRUE(window.StretchBlt(3, 4, 1, 1, &memory, 0, 0, 1, 1, SRCCOPY));
-    const COLORREF copied = window.GetPixel(3, 4);
+    const COLORREF copied = PixelAt(window, 3, 4);
     EXPECT_TRUE(copied == kWhite || copied == RGB(0, 0, 0)) << "a monochrome pixel";
     EXPECT_EQ(CountColor(window, 0, 0, 8, 8, kBlue), 8 * 8 - 1) << "one pixel copied";
     CBitmap mono;
@@ -425,8 +425,8 @@ TEST(GdiImageDC, SavesAPng) {
     dc.FillSolidRect({2, 2, 5, 5}, kRed);
     const std::string path = ::testing::TempDir() + "gdi_image_dc.png";
     EXPECT_TRUE(dc.SaveAsPng(path.c_str()));
-    EXPECT_EQ(dc.GetPixel(3, 3), kRed);
-    EXPECT_EQ(dc.GetPixel(12, 0), CLR_INVALID);
+    EXPECT_EQ(PixelAt(dc, 3, 3), kRed);
+    EXPECT_EQ(PixelAt(dc, 12, 0), CLR_INVALID);
     EXPECT_FALSE(dc.SaveAsPng("/nonexistent-folder/x.png"));
 }
 
