@@ -110,8 +110,6 @@ class CDC {
 
     BOOL Attach(HDC dc);
     HDC Detach();
-    BOOL CreateCompatibleDC(CDC* dc);
-    BOOL DeleteDC();
 
     // Each returns the previously selected object of its kind.
     CPen* SelectObject(CPen* pen);

@@ -113,16 +113,6 @@ HDC CDC::Detach() {
     return dc;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) {
-    if (m_hDC) return FALSE;
-    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
-}
-
-BOOL CDC::DeleteDC() {
-    if (!m_hDC) return FALSE;
-    return ::DeleteDC(Detach());
-}
-
 namespace {
 
 // The wrapper of the previously selected object, as a pointer of its kind.

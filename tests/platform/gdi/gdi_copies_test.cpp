@@ -26,7 +26,7 @@ struct Painted {
     CDC dc;
     Painted(CDC& like, int width, int height, const std::function<COLORREF(int, int)>& colour) {
         bitmap.CreateCompatibleBitmap(&like, width, height);
-        dc.CreateCompatibleDC(nullptr);
+        dc.Attach(::CreateCompatibleDC(nullptr));
         dc.SelectObject(&bitmap);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) dc.FillSolidRect({x, y, x + 1, y + 1}, colour(x, y));
@@ -79,7 +79,7 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     Painted from(window, 10, 10, source);
     EXPECT_FALSE(window.TransparentBlt(0, 0, 5, 5, &from.dc, 0, 0, 4, 4, key)) << "no stretching";
     CDC monochrome;  // on its one-by-one monochrome bitmap
-    monochrome.CreateCompatibleDC(nullptr);
+    monochrome.Attach(::CreateCompatibleDC(nullptr));
     EXPECT_FALSE(window.TransparentBlt(0, 0, 1, 1, &monochrome, 0, 0, 1, 1, key))
         << "between full-colour pictures only";
 }

@@ -385,7 +385,7 @@ TEST(GdiMemoryDC, RefusesToScale) {
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&window, 10, 10));
     CDC buffer;
-    ASSERT_TRUE(buffer.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(buffer.Attach(::CreateCompatibleDC(nullptr)));
     buffer.SelectObject(&bitmap);
     buffer.FillSolidRect({0, 0, 10, 10}, kRed);
     const struct {
@@ -403,7 +403,7 @@ TEST(GdiMemoryDC, RefusesToScale) {
 TEST(GdiMemoryDC, NewMemoryDCDrawsOnItsOneByOneBitmapWithoutHarm) {
     CImageDC window(8, 8);
     CDC memory;
-    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(memory.Attach(::CreateCompatibleDC(nullptr)));
     memory.FillSolidRect({0, 0, 8, 8}, kWhite);
     CPen pen;
     pen.CreatePen(PS_SOLID, 3, kRed);
