@@ -45,8 +45,6 @@ class LineReader {
 
     // False for a missing, unreadable or not regular file.
     bool IsOpen() const { return fd_ >= 0; }
-    // The encoding the file's text was read in.
-    TextEncoding Encoding() const { return encoding_; }
     std::string Next();
     // True once a read has failed part way (a device error): nothing read
     // from this file is to be used.

@@ -73,10 +73,7 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL bRevert) {
-    if (!bRevert) return &systemMenu_;
-    systemMenu_ = CMenu();
-    AppendStandardEntries(systemMenu_);
-    return nullptr;
+    return bRevert ? nullptr : &systemMenu_;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -40,8 +40,8 @@ class CDialog : public CWnd {
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // The system menu, which starts with the close entry; entries appended to
-    // it show in the dialog's context menu. bRevert restores the standard menu
-    // and returns null.
+    // it show in the dialog's context menu. The menu is never reverted to the
+    // standard one: bRevert TRUE is refused (null) and changes nothing.
     CMenu* GetSystemMenu(BOOL bRevert);
 
   protected:

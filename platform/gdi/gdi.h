@@ -29,7 +29,6 @@ inline constexpr int BLACK_PEN = 7;
 inline constexpr int SYSTEM_FONT = 13;
 
 inline constexpr int TRANSPARENT = 1;
-inline constexpr int OPAQUE = 2;
 
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 
@@ -111,8 +110,6 @@ class CDC {
 
     BOOL Attach(HDC dc);
     HDC Detach();
-    BOOL CreateCompatibleDC(CDC* dc);
-    BOOL DeleteDC();
 
     // Each returns the previously selected object of its kind.
     CPen* SelectObject(CPen* pen);
@@ -121,13 +118,14 @@ class CDC {
     CGdiObject* SelectStockObject(int index);
 
     COLORREF SetTextColor(COLORREF color);
+    // Text never paints its cell's background: TRANSPARENT is the only mode,
+    // and the programs set it before any text. Any other mode is refused (0).
     int SetBkMode(int mode);
 
     // (x, y) is the top-left corner of the text's cell.
     BOOL TextOutA(int x, int y, std::string_view text);
     CSize GetTextExtentPoint32A(std::string_view text) const;
 
-    // Also sets the background colour, as the classic implementation does.
     void FillSolidRect(const CRect& rect, COLORREF color);
     CPoint MoveToEx(int x, int y);
     // The end point itself is not drawn.
@@ -138,7 +136,8 @@ class CDC {
     // left or bottom-up is the same box.
     BOOL Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     // The outline in the selected pen around a white inside: the brush of a DC
-    // is always the stock white brush.
+    // is always the stock white brush. The pen must be solid and wider than
+    // one pixel, as the dial's is; any other pen is refused (FALSE).
     BOOL Ellipse(int left, int top, int right, int bottom);
     // Narrows where drawing changes pixels to the part of the present clip
     // (at first the whole surface) within `rect`.
@@ -146,12 +145,15 @@ class CDC {
     // Drawing is clipped no more; no regions are offered, so nullptr only.
     void SelectClipRgn(std::nullptr_t);
 
-    // SRCCOPY only; the source must be a memory DC. Sizes must be positive.
+    // A one-to-one copy: SRCCOPY only, the source must be a memory DC, and the
+    // sizes must be positive and equal; a call that asks for scaling is
+    // refused (FALSE) and copies nothing.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int widthSource, int heightSource, DWORD rop);
     // Copies the pixels of the source that are not `transparent`, leaving
-    // the others as they are. The source must be a memory DC; sizes must be
-    // positive and equal (no stretching).
+    // the others as they are. Both sides must be full-colour pictures (a memory
+    // DC on a compatible bitmap as the source, a window's frame or a memory DC
+    // as the target); sizes must be positive and equal (no stretching).
     BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,
                         int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, UINT transparent);
 

@@ -113,16 +113,6 @@ HDC CDC::Detach() {
     return dc;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) {
-    if (m_hDC) return FALSE;
-    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
-}
-
-BOOL CDC::DeleteDC() {
-    if (!m_hDC) return FALSE;
-    return ::DeleteDC(Detach());
-}
-
 namespace {
 
 // The wrapper of the previously selected object, as a pointer of its kind.
@@ -173,8 +163,5 @@ void CDC::SelectClipRgn(std::nullptr_t) {
 }
 
 int CDC::SetBkMode(int mode) {
-    if (!m_hDC || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    const int previous = m_hDC->bkMode;
-    m_hDC->bkMode = mode;
-    return previous;
+    return m_hDC && mode == TRANSPARENT ? TRANSPARENT : 0;
 }

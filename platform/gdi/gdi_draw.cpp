@@ -74,15 +74,13 @@ void FillEllipseWithWideOutline(DeviceContext& dc, QPainter& painter, const Box&
     const double cx = box.CenterX(), cy = box.CenterY();
     const double rx = (box.right - box.left - 1) / 2, ry = (box.bottom - box.top - 1) / 2;
     // Straight into a colour image's rows where there is one (the buffer);
-    // through the painter anywhere else. Only rows and columns of the surface
-    // are visited, however large the ellipse.
-    QImage* image = dc.SurfaceImage();
-    if (image && image->format() != QImage::Format_RGB32) image = nullptr;
-    const QPaintDevice& surface = *painter.device();
-    const int width = surface.width(), height = surface.height();
+    // through the painter anywhere else. Only rows and columns within the
+    // clip are visited, however large the ellipse.
+    QImage* image = dc.RowsImage();
+    const QRect drawing = dc.DrawingRect();
     const auto fill = [&](double first, double last, int y, COLORREF color) {
-        first = std::max(first, 0.0);
-        last = std::min(last, width - 1.0);
+        first = std::max(first, double(drawing.left()));
+        last = std::min(last, double(drawing.right()));
         if (first > last) return;
         const int from = static_cast<int>(first), to = static_cast<int>(last);
         if (!image) {
@@ -98,8 +96,10 @@ void FillEllipseWithWideOutline(DeviceContext& dc, QPainter& painter, const Box&
             std::fill(row + from, row + to + 1, pixel);
         }
     };
-    const int top = static_cast<int>(std::max(std::floor(cy - ry - halfWidth), 0.0));
-    const int bottom = static_cast<int>(std::min(std::ceil(cy + ry + halfWidth), height - 1.0));
+    const int top =
+        static_cast<int>(std::max(std::floor(cy - ry - halfWidth), double(drawing.top())));
+    const int bottom =
+        static_cast<int>(std::min(std::ceil(cy + ry + halfWidth), double(drawing.bottom())));
     for (int y = top; y <= bottom; ++y) {
         const Span outer = RowOfEllipse(cx, cy, rx + halfWidth, ry + halfWidth, y);
         const Span inner = RowOfEllipse(cx, cy, rx - halfWidth, ry - halfWidth, y);
@@ -117,7 +117,6 @@ void FillEllipseWithWideOutline(DeviceContext& dc, QPainter& painter, const Box&
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
     if (!m_hDC) return;
-    m_hDC->bkColor = color;
     QPainter* painter = m_hDC->Painter();
     if (!painter || rect.Width() <= 0 || rect.Height() <= 0) return;
     const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
@@ -199,15 +198,9 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty()) return TRUE;
     const GdiObject& pen = *m_hDC->pen;
-    if (pen.penStyle == PS_SOLID && pen.penWidth > 1) {
-        FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
-                                   RGB(255, 255, 255));
-        return TRUE;
-    }
-    painter->setPen(pen.qpen);
-    painter->setBrush(Qt::white);
-    painter->drawEllipse(box.Outline());
-    painter->setBrush(Qt::NoBrush);
+    if (pen.penStyle != PS_SOLID || pen.penWidth <= 1) return FALSE;
+    FillEllipseWithWideOutline(*m_hDC, *painter, box, pen.penWidth / 2.0, pen.penColor,
+                               RGB(255, 255, 255));
     return TRUE;
 }
 
@@ -251,14 +244,11 @@ QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                      int widthSource, int heightSource, DWORD rop) {
     if (!m_hDC || !source || !source->m_hDC || rop != SRCCOPY) return FALSE;
-    if (width <= 0 || height <= 0 || widthSource <= 0 || heightSource <= 0) return FALSE;
+    if (width <= 0 || height <= 0 || width != widthSource || height != heightSource) return FALSE;
     HDC from = source->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
     const QRect to(x, y, width, height);
-    QImage* direct = width == widthSource && height == heightSource
-                         ? DirectTarget(*m_hDC, *from->bitmap)
-                         : nullptr;
-    if (direct) {
+    if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
         // The face's boxes, a few a second: no painter is begun for them.
         const QImage& image = from->bitmap->image;
         CopyRows(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSource, ySource),
@@ -270,7 +260,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(to, from->bitmap->image, QRect(xSource, ySource, widthSource, heightSource));
+    painter->drawImage(to.topLeft(), from->bitmap->image, QRect(xSource, ySource, width, height));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }
@@ -284,28 +274,14 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     if (from->device || !from->bitmap) return FALSE;
     const QRect to(xDest, yDest, nDestWidth, nDestHeight);
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
-    const QImage& image = from->bitmap->image;
-    if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
-        CopyRows(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
-                 [key](QRgb* target, const QRgb* pixels, int count) {
-                     for (int i = 0; i < count; ++i) {
-                         const QRgb pixel = pixels[i];
-                         target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
-                     }
-                 });
-        return TRUE;
-    }
-    QPainter* painter = m_hDC->Painter();
-    if (!painter) return FALSE;
-    // Any other surface: the source's part with the key made see-through.
-    QImage part =
-        image.copy(xSrc, ySrc, nSrcWidth, nSrcHeight).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < part.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
-        for (int x = 0; x < part.width(); ++x) {
-            if ((row[x] & 0xFFFFFF) == (key & 0xFFFFFF)) row[x] = 0;
-        }
-    }
-    painter->drawImage(to.topLeft(), part);
+    QImage* direct = DirectTarget(*m_hDC, *from->bitmap);
+    if (!direct) return FALSE;
+    CopyRows(*direct, m_hDC->DrawingRect(), to, from->bitmap->image, QPoint(xSrc, ySrc),
+             [key](QRgb* target, const QRgb* pixels, int count) {
+                 for (int i = 0; i < count; ++i) {
+                     const QRgb pixel = pixels[i];
+                     target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
+                 }
+             });
     return TRUE;
 }

@@ -19,14 +19,6 @@ CImageDC::CImageDC(int width, int height) : CDC(NewWhiteImage(width, height)) {
     m_hDC->ownImage.reset(static_cast<QImage*>(m_hDC->device));
 }
 
-COLORREF CImageDC::GetPixel(int x, int y) {
-    m_hDC->EndPainting();
-    const QImage& image = *m_hDC->ownImage;
-    if (!image.valid(x, y)) return CLR_INVALID;
-    const QRgb pixel = image.pixel(x, y);
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
 BOOL CImageDC::SaveAsPng(const char* path) {
     m_hDC->EndPainting();
     return m_hDC->ownImage->save(QString::fromLocal8Bit(path), "PNG") ? TRUE : FALSE;

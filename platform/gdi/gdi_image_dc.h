@@ -9,8 +9,5 @@
 class CImageDC : public CDC {
   public:
     CImageDC(int width, int height);
-
-    // CLR_INVALID outside the image.
-    COLORREF GetPixel(int x, int y);
     BOOL SaveAsPng(const char* path);
 };

@@ -59,8 +59,6 @@ struct DeviceContext {
     GdiObject* font = nullptr;
 
     COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
-    int bkMode = OPAQUE;
     QPoint position;
     // Set by IntersectClipRect; drawing is not clipped without it.
     std::optional<QRect> clip;

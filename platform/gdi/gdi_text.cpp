@@ -170,25 +170,11 @@ BOOL CDC::TextOutA(int x, int y, std::string_view text) {
     const QRect surface = m_hDC->SurfaceRect();
     const std::string_view shown = ShownPart(font, text, surface.right() + 1 - x);
     const int height = FontHeight(font);
-    QRect cell;
-    if (m_hDC->bkMode == OPAQUE) {
-        // A text cut short runs on past the right edge.
-        const int width =
-            shown.size() < text.size() ? surface.right() + 1 - x : CachedExtent(font, text).cx;
-        cell = QRect(x, y, std::max(width, 0), height);
-    }
     const bool inkRows =
         y + height - kTextMargin.y() > surface.top() && y + kTextMargin.y() <= surface.bottom();
-    const TextInk* ink = inkRows ? &CachedInk(font, shown) : nullptr;
-    if (ink && ink->mask.isNull()) ink = nullptr;
-    const QRect inkBox = ink ? QRect(QPoint(x, y) + ink->offset, ink->mask.size()) : QRect();
-    if (!cell.isEmpty()) {
-        QPainter* painter = m_hDC->Painter();
-        if (!painter) return FALSE;
-        painter->fillRect(cell, ToQColor(m_hDC->bkColor));
-    }
-    if (!ink) return TRUE;
-    DrawInk(*m_hDC, ink->mask, inkBox.topLeft(), m_hDC->textColor);
+    if (!inkRows) return TRUE;
+    const TextInk& ink = CachedInk(font, shown);
+    if (!ink.mask.isNull()) DrawInk(*m_hDC, ink.mask, QPoint(x, y) + ink.offset, m_hDC->textColor);
     return TRUE;
 }
 

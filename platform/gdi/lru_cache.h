@@ -42,8 +42,6 @@ class LruCache {
         return entry.value;
     }
 
-    size_t Bytes() const { return bytes_; }
-
   private:
     struct Entry {
         std::string key;

@@ -42,8 +42,8 @@ CWnd::~CWnd() {
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
-                    DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND /*hWndParent*/,
-                    void* /*nIDorHMenu*/, void* lpParam) {
+                    DWORD /*dwStyle*/, int x, int y, int nWidth, int nHeight, HWND /*hWndParent*/,
+                    void* /*nIDorHMenu*/, void* /*lpParam*/) {
     if (state_->Object()) return FALSE;
     // A bare window, not a widget: it only shows what its handlers paint,
     // and sends the screen only what changed. Screen readers learn of it from
@@ -68,15 +68,6 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     state_->window = window;
 
     CREATESTRUCT create;
-    create.lpCreateParams = lpParam;
-    create.cy = nHeight;
-    create.cx = nWidth;
-    create.y = y;
-    create.x = x;
-    create.style = dwStyle;
-    create.lpszName = lpszWindowName;
-    create.lpszClass = lpszClassName;
-    create.dwExStyle = dwExStyle;
     if (OnCreate(&create) == -1) {
         DestroyWindow();
         return FALSE;
@@ -230,19 +221,7 @@ void CWnd::OnClose() {
 
 void CWnd::OnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) {}
 
-namespace {
-
-UINT KeyFlags(const QMouseEvent& event) {
-    UINT flags = 0;
-    if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool WndEvents::Dispatch(CWnd& wnd, QEvent* event) {
     switch (event->type()) {
@@ -258,7 +237,7 @@ bool WndEvents::Dispatch(CWnd& wnd, QEvent* event) {
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
             if (mouse.button() != Qt::RightButton) return false;
             const QPoint point = mouse.position().toPoint();
-            wnd.OnRButtonDown(KeyFlags(mouse), CPoint{point.x(), point.y()});
+            wnd.OnRButtonDown(0, CPoint{point.x(), point.y()});
             return true;
         }
         default:

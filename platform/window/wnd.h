@@ -23,25 +23,9 @@ inline constexpr int SW_SHOW = 5;
 inline constexpr DWORD LWA_COLORKEY = 0x1;
 inline constexpr DWORD LWA_ALPHA = 0x2;
 
-// Mouse-message key flags.
-inline constexpr UINT MK_LBUTTON = 0x1;
-inline constexpr UINT MK_RBUTTON = 0x2;
-inline constexpr UINT MK_SHIFT = 0x4;
-inline constexpr UINT MK_CONTROL = 0x8;
-inline constexpr UINT MK_MBUTTON = 0x10;
-
-// What OnCreate is told about the window being created.
-struct CREATESTRUCT {
-    void* lpCreateParams = nullptr;
-    int cy = 0;
-    int cx = 0;
-    int y = 0;
-    int x = 0;
-    DWORD style = 0;
-    const char* lpszName = nullptr;  // UTF-8
-    const char* lpszClass = nullptr;
-    DWORD dwExStyle = 0;
-};
+// What OnCreate is told about the window being created: nothing, as no
+// program asks; the window itself exists already and can be asked.
+struct CREATESTRUCT {};
 
 // A window. Derived classes override the handlers of the messages they
 // handle; a handler that calls the base version gets the default processing.
@@ -107,7 +91,8 @@ class CWnd {
     virtual void OnTimer(UINT_PTR nIDEvent);
     // Default: DestroyWindow.
     virtual void OnClose();
-    // Default: nothing.
+    // Default: nothing. No key flags are told (nFlags is 0): no program
+    // reads them.
     virtual void OnRButtonDown(UINT nFlags, CPoint point);
 
     // For window kinds that need another Qt widget (dialogs): the widget, made

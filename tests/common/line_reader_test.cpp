@@ -94,63 +94,49 @@ TEST(LineReader, ReadingStopsAtTheReadCapAsIfTheFileEndedThere) {
 }
 
 TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
+    // The encoding shows in the text read: each case decodes differently in
+    // the others, or alike in all.
     struct Case {
         const char* name;
         std::string file;
-        TextEncoding encoding;
         Lines lines;
     };
     const std::string read(20000, 'a');    // longer than the first read
     const std::string kanji = "\x92\x61";  // 誕 in code page 932
     const std::string replacement = "\xEF\xBF\xBD";
     const Case cases[] = {
-        {"ASCII only", "1\r\nLabel\r\n", TextEncoding::kCp932, {"1", "Label", ""}},
+        {"ASCII only", "1\r\nLabel\r\n", {"1", "Label", ""}},
         {"code page 932 kana, kanji and tilde",
          "\xB6\xDE\xBD\n" + kanji +
              "0\x81\x60"
              "9\n",
-         TextEncoding::kCp932,
          {"ｶﾞｽ", "誕0～9", ""}},
-        {"UTF-8", "ｶﾞｽ\n誕0～9\n", TextEncoding::kUtf8, {"ｶﾞｽ", "誕0～9", ""}},
-        {"UTF-8 that code page 932 lacks",
-         "Jürgen 😀\n생일 这\n",
-         TextEncoding::kUtf8,
-         {"Jürgen 😀", "생일 这", ""}},
+        {"UTF-8", "ｶﾞｽ\n誕0～9\n", {"ｶﾞｽ", "誕0～9", ""}},
+        {"UTF-8 that code page 932 lacks", "Jürgen 😀\n생일 这\n", {"Jürgen 😀", "생일 这", ""}},
         {"UTF-8 whose first non-ASCII is past the first read",
          read + "\n誕",
-         TextEncoding::kUtf8,
          {read.substr(0, kCap), "誕", ""}},
         // 誕's UTF-8 bytes read as code page 932: a kanji, then a lead byte
         // without its second byte.
         {"UTF-8 with a code page 932 character past the first read",
          "誕\n" + read + kanji,
-         TextEncoding::kCp932,
          {"隱" + replacement, read.substr(0, kCap)}},
-        {"code page 932 whose bytes are also UTF-8 (ﾃｽ)",
-         "\xC3\xBD\n",
-         TextEncoding::kUtf8,
-         {"ý", ""}},
-        {"a UTF-8 mark alone", std::string(kUtf8Mark), TextEncoding::kUtf8, {"", ""}},
+        {"code page 932 whose bytes are also UTF-8 (ﾃｽ)", "\xC3\xBD\n", {"ý", ""}},
+        {"a UTF-8 mark alone", std::string(kUtf8Mark), {"", ""}},
         {"a UTF-8 mark before code page 932",
          std::string(kUtf8Mark) + kanji + "\n",
-         TextEncoding::kUtf8,
          {replacement + "a", ""}},  // 誕's second byte is an ASCII a
         // 上 is 0x4E0A: an LF byte that ends no line.
         {"UTF-16 LE",
          std::string(kUtf16LeMark) + Utf16("上\r\n下 😀\n\r", false),
-         TextEncoding::kUtf16Le,
          {"上", "下 😀", "\r", ""}},
-        {"UTF-16 BE",
-         std::string(kUtf16BeMark) + Utf16("上\r\n下", true),
-         TextEncoding::kUtf16Be,
-         {"上", "下", ""}},
+        {"UTF-16 BE", std::string(kUtf16BeMark) + Utf16("上\r\n下", true), {"上", "下", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         TempFolder::WriteFile("f.txt", c.file);
         LineReader reader("f.txt");
-        EXPECT_EQ(reader.Encoding(), c.encoding);
         EXPECT_EQ(ReadLines(reader, static_cast<int>(c.lines.size())), c.lines);
     }
 }

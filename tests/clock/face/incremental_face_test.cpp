@@ -20,6 +20,7 @@
 #include "common/color_settings.h"
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
+#include "tests/platform/gdi/pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -124,7 +125,7 @@ class IncrementalFaceTest : public testing::Test {
         std::vector<COLORREF> pixels;
         pixels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
         for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) pixels.push_back(window_->GetPixel(x, y));
+            for (int x = 0; x < width_; ++x) pixels.push_back(PixelAt(*window_, x, y));
         }
         return pixels;
     }
@@ -141,7 +142,7 @@ class IncrementalFaceTest : public testing::Test {
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 const COLORREF was = before[static_cast<size_t>(y * width_ + x)];
-                if (window_->GetPixel(x, y) == was || inBoxes(x, y)) continue;
+                if (PixelAt(*window_, x, y) == was || inBoxes(x, y)) continue;
                 if (count++ == 0) ADD_FAILURE() << "changed outside at (" << x << ", " << y << ")";
             }
         }
@@ -153,7 +154,7 @@ class IncrementalFaceTest : public testing::Test {
         int count = 0;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                const COLORREF expected = whole.GetPixel(x, y), seen = window_->GetPixel(x, y);
+                const COLORREF expected = PixelAt(whole, x, y), seen = PixelAt(*window_, x, y);
                 if (expected == seen) continue;
                 if (count++ == 0) {
                     ADD_FAILURE() << "first difference at (" << x << ", " << y << "): expected 0x"

@@ -72,7 +72,7 @@ TEST_F(FullFace, CirclesAndTicksInTheDialColourWhiteInside) {
         SCOPED_TRACE(a);
         EXPECT_TRUE(Shows(kDial, a, 124.5));  // outer circle
         EXPECT_TRUE(Shows(kDial, a, 115.5));  // dial circle
-        EXPECT_EQ(frame_.GetPixel(OnCircle(kCx, kCy, 120.5, a).x, OnCircle(kCx, kCy, 120.5, a).y),
+        EXPECT_EQ(PixelAt(frame_, OnCircle(kCx, kCy, 120.5, a).x, OnCircle(kCx, kCy, 120.5, a).y),
                   kWhite);
     }
     for (int i = 0; i < 12; ++i) {
@@ -81,7 +81,7 @@ TEST_F(FullFace, CirclesAndTicksInTheDialColourWhiteInside) {
         EXPECT_FALSE(Shows(kDial, i * 30 + 15, 112));
     }
     // Outside the outer circle the background is white (but for the numerals).
-    EXPECT_EQ(frame_.GetPixel(10, 120), kWhite);
+    EXPECT_EQ(PixelAt(frame_, 10, 120), kWhite);
 }
 
 TEST_F(FullFace, HandsAtTheirAngles) {
@@ -95,7 +95,7 @@ TEST_F(FullFace, HandsAtTheirAngles) {
     EXPECT_FALSE(Shows(kDial, 51, 65));
     EXPECT_FALSE(Shows(kYellow, 190, 80));
     // The second hand, drawn last, lies over the others at the centre.
-    EXPECT_EQ(frame_.GetPixel(kCx, kCy), kDial);
+    EXPECT_EQ(PixelAt(frame_, kCx, kCy), kDial);
 }
 
 TEST_F(FullFace, YearRingMarksOfEveryMarkedItem) {
@@ -180,7 +180,7 @@ TEST_F(FullFace, RemainingDaysArcsRunClockwiseFromTheGreenHand) {
     int gaps = 0;
     for (double a = 130; a < 170; a += 0.5) {
         const CPoint p = OnCircle(kCx, kCy, 97.5, a);
-        gaps += frame_.GetPixel(p.x, p.y) == kWhite;
+        gaps += PixelAt(frame_, p.x, p.y) == kWhite;
     }
     EXPECT_GT(gaps, 5);
 }
@@ -235,7 +235,7 @@ TEST(PaintPass, NewDialColourShowsAtTheNextPass) {
         CImageDC frame(kWidth, kHeight);
         PaintClockFace(frame, {0, 0, kWidth, kHeight}, kToday, firstItem);
         EXPECT_TRUE(HasColorNear(frame, kCx, kCy - 125, 1, dial));
-        EXPECT_EQ(frame.GetPixel(kCx, kCy), dial);
+        EXPECT_EQ(PixelAt(frame, kCx, kCy), dial);
     }
 }
 

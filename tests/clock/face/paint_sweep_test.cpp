@@ -11,6 +11,7 @@
 #include "common/codepage.h"
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
+#include "tests/platform/gdi/pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(PaintSweep, EveryDayFrom1900To2100WithAwkwardItems) {
         PaintClockFace(window, {0, 0, 146, 203}, snapshot, firstItem);
         // The second hand, drawn last, starts at the centre: the pass ran to
         // its end and reached the window.
-        ASSERT_EQ(window.GetPixel(73, 115), kDial) << static_cast<int>(date.year()) << "-" << m;
+        ASSERT_EQ(PixelAt(window, 73, 115), kDial) << static_cast<int>(date.year()) << "-" << m;
     }
     EXPECT_EQ(frames, 73414);
 }

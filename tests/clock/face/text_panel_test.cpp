@@ -48,7 +48,7 @@ void ExpectTexts(CImageDC& frame, int width, int height, const std::vector<Place
         int different = 0;
         for (int y = t.y; y < t.y + size.cy + 1; ++y) {
             for (int x = t.x; x < t.x + size.cx + 1; ++x) {
-                different += frame.GetPixel(x, y) != alone.GetPixel(x, y);
+                different += PixelAt(frame, x, y) != PixelAt(alone, x, y);
             }
         }
         EXPECT_EQ(different, 0);

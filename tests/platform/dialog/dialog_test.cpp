@@ -542,12 +542,12 @@ TEST(DialogTest, InAnEditBoxShiftF10OpensItsOwnMenu) {
     EXPECT_TRUE(dlg.sysCommands.empty());
 }
 
-TEST(DialogTest, RevertingTheSystemMenuDropsTheAppendedEntries) {
+TEST(DialogTest, RevertingTheSystemMenuIsRefusedAndKeepsTheAppendedEntries) {
     ProbeDlg dlg;
     RunDialog(dlg, [&](DialogDriver& d) {
         dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0040, "Probe");
         EXPECT_EQ(dlg.GetSystemMenu(TRUE), nullptr);
-        EXPECT_EQ(dlg.GetSystemMenu(FALSE)->entries().size(), 1u);
+        EXPECT_EQ(dlg.GetSystemMenu(FALSE)->entries().size(), 2u);
         d.Key(Qt::Key_Escape);
     });
 }

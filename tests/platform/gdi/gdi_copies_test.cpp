@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi_image_dc.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
+#include "tests/platform/gdi/pixels.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Painted {
     CDC dc;
     Painted(CDC& like, int width, int height, const std::function<COLORREF(int, int)>& colour) {
         bitmap.CreateCompatibleBitmap(&like, width, height);
-        dc.CreateCompatibleDC(nullptr);
+        dc.Attach(::CreateCompatibleDC(nullptr));
         dc.SelectObject(&bitmap);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) dc.FillSolidRect({x, y, x + 1, y + 1}, colour(x, y));
@@ -68,7 +69,7 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
                     const bool copied = x >= c.to.left && x < c.to.right && y >= c.to.top &&
                                         y < c.to.bottom && sx >= 0 && sx < 20 && sy >= 0 &&
                                         sy < 20 && !(transparent && source(sx, sy) == key);
-                    ASSERT_EQ(window.GetPixel(x, y), copied ? source(sx, sy) : RGB(9, 9, 9))
+                    ASSERT_EQ(PixelAt(window, x, y), copied ? source(sx, sy) : RGB(9, 9, 9))
                         << x << ", " << y;
                 }
             }
@@ -77,6 +78,10 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     CImageDC window(10, 10);
     Painted from(window, 10, 10, source);
     EXPECT_FALSE(window.TransparentBlt(0, 0, 5, 5, &from.dc, 0, 0, 4, 4, key)) << "no stretching";
+    CDC monochrome;  // on its one-by-one monochrome bitmap
+    monochrome.Attach(::CreateCompatibleDC(nullptr));
+    EXPECT_FALSE(window.TransparentBlt(0, 0, 1, 1, &monochrome, 0, 0, 1, 1, key))
+        << "between full-colour pictures only";
 }
 
 // Each kind of drawing, straight into the rows or through a painter begun
@@ -101,12 +106,13 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
     const std::pair<const char*, std::function<void(CDC&)>> drawings[] = {
         {"wide line", line({12, 11}, {30, 26})},
         {"wide line off the surface", line({2, 3}, {37, 45})},
-        {"ellipse", [](CDC& dc) { dc.Ellipse(4, 4, 36, 33); }},
-        {"opaque text",
-         [](CDC& dc) {
-             dc.SetBkMode(OPAQUE);
-             dc.TextOutA(3, 12, "12\x8e\x9e 5");
+        {"ellipse",
+         [&wide](CDC& dc) {
+             dc.SelectObject(&wide);
+             dc.Ellipse(4, 4, 36, 33);
+             dc.SelectStockObject(BLACK_PEN);
          }},
+        {"text", [](CDC& dc) { dc.TextOutA(3, 12, "12\x8e\x9e 5"); }},
         {"fill",
          [](CDC& dc) {
              dc.FillSolidRect({6, 1, 33, 38}, RGB(0, 90, 0));
@@ -138,9 +144,9 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
                 for (int x = 0; x < 40; ++x) {
                     const bool in =
                         x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
-                    ASSERT_EQ(clipped.GetPixel(x, y), in ? whole.GetPixel(x, y) : ground)
+                    ASSERT_EQ(PixelAt(clipped, x, y), in ? PixelAt(whole, x, y) : ground)
                         << x << ", " << y;
-                    inside += in && whole.GetPixel(x, y) != ground;
+                    inside += in && PixelAt(whole, x, y) != ground;
                 }
             }
             EXPECT_GT(inside, 0) << "the drawing crosses the clip";
@@ -148,7 +154,7 @@ TEST(GdiClip, EveryDrawingStaysWithinTheClipUntilItIsRemoved) {
             draw(clipped);
             for (int y = 0; y < 40; ++y) {
                 for (int x = 0; x < 40; ++x) {
-                    ASSERT_EQ(clipped.GetPixel(x, y), whole.GetPixel(x, y));
+                    ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(whole, x, y));
                 }
             }
         }
@@ -183,7 +189,7 @@ TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 120; ++x) {
             const QRgb p = expected.pixel(x, y);
-            differences += dc.GetPixel(x, y) != RGB(qRed(p), qGreen(p), qBlue(p));
+            differences += PixelAt(dc, x, y) != RGB(qRed(p), qGreen(p), qBlue(p));
         }
     }
     EXPECT_EQ(differences, 0);

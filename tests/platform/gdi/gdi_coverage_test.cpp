@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi_image_dc.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
+#include "tests/platform/gdi/pixels.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int Differences(CImageDC& dc, const QImage& expected) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const QRgb pixel = expected.pixel(x, y);
-            differences += dc.GetPixel(x, y) != RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            differences += PixelAt(dc, x, y) != RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
         }
     }
     return differences;

@@ -49,13 +49,15 @@ TEST(GdiText, DrawsFromTheTopLeftCornerWithoutTouchingTheBackground) {
     EXPECT_EQ(Colors(dc, 60, 40), (std::set<COLORREF>{kRed, kBlue}));
 }
 
-TEST(GdiText, OpaqueModePaintsTheCellWithTheBackgroundColour) {
+TEST(GdiText, NeverPaintsTheCellsBackground) {
     CImageDC dc(60, 40);
-    dc.FillSolidRect({0, 0, 1, 1}, kBlue);  // leaves blue as the background colour
+    EXPECT_EQ(dc.SetBkMode(2), 0) << "no opaque mode";
+    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), TRANSPARENT);
+    dc.FillSolidRect({0, 0, 60, 40}, kBlue);
     dc.SetTextColor(kRed);
     dc.TextOutA(10, 12, "ab");
-    EXPECT_EQ(CountColor(dc, 10, 12, 26, 28, kBlue) + CountColor(dc, 10, 12, 26, 28, kRed),
-              16 * 16);
+    EXPECT_GT(CountColor(dc, 10, 12, 26, 28, kRed), 10);
+    EXPECT_EQ(Colors(dc, 60, 40), (std::set<COLORREF>{kRed, kBlue}));
 }
 
 TEST(GdiText, NumeralFontStandsInForTheMissingGothicFace) {
@@ -100,9 +102,9 @@ TEST(GdiLines, OnePixelLineLeavesOutItsEndPoint) {
     dc.LineTo(15, 5);
     dc.LineTo(15, 20);
     EXPECT_EQ(CountColor(dc, 0, 5, 40, 6, kRed), 11);  // 5..14, then the corner from the 2nd line
-    EXPECT_EQ(dc.GetPixel(15, 20), kWhite);
-    EXPECT_EQ(dc.GetPixel(15, 19), kRed);
-    EXPECT_EQ(dc.GetPixel(5, 5), kRed);
+    EXPECT_EQ(PixelAt(dc, 15, 20), kWhite);
+    EXPECT_EQ(PixelAt(dc, 15, 19), kRed);
+    EXPECT_EQ(PixelAt(dc, 5, 5), kRed);
     dc.SelectStockObject(BLACK_PEN);
 }
 
@@ -235,9 +237,28 @@ TEST(GdiEllipse, OutlinesInThePenAndFillsWhite) {
         const CPoint p = OnCircle(50, 50, 39.5, degrees);
         EXPECT_TRUE(HasColorNear(dc, p.x, p.y, 1, kRed));
     }
-    EXPECT_EQ(dc.GetPixel(2, 2), kBlue);
+    EXPECT_EQ(PixelAt(dc, 2, 2), kBlue);
     EXPECT_EQ(Colors(dc, 100, 100), (std::set<COLORREF>{kRed, kBlue, kWhite}));
     dc.SelectStockObject(BLACK_PEN);
+}
+
+TEST(GdiEllipse, RefusesPensOtherThanAWideSolidOne) {
+    const struct {
+        const char* name;
+        int style, width;
+    } pens[] = {{"thin solid", PS_SOLID, 1}, {"dotted", PS_DOT, 1}, {"stock black", -1, 0}};
+    for (const auto& p : pens) {
+        SCOPED_TRACE(p.name);
+        CImageDC dc(40, 40);
+        CPen pen;
+        if (p.style >= 0) {
+            pen.CreatePen(p.style, p.width, kRed);
+            dc.SelectObject(&pen);
+        }
+        EXPECT_FALSE(dc.Ellipse(5, 5, 35, 35));
+        EXPECT_EQ(CountColor(dc, 0, 0, 40, 40, kWhite), 40 * 40) << "nothing drawn";
+        dc.SelectStockObject(BLACK_PEN);
+    }
 }
 
 TEST(GdiShapes, NothingIsAntialiased) {
@@ -348,7 +369,7 @@ TEST(GdiMemoryDC, CopiesOneToOneOntoTheWindowDC) {
     }
     EXPECT_TRUE(window.StretchBlt(0, 0, 30, 20, &buffer, 0, 0, 30, 20, SRCCOPY));
     for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(window.GetPixel(x, y), RGB(x * 8, y * 12, 7));
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(PixelAt(window, x, y), RGB(x * 8, y * 12, 7));
     }
     // A bitmap is the surface of one memory DC at a time.
     HDC other = CreateCompatibleDC(nullptr);
@@ -359,16 +380,42 @@ TEST(GdiMemoryDC, CopiesOneToOneOntoTheWindowDC) {
     EXPECT_TRUE(bitmap.DeleteObject());
 }
 
+TEST(GdiMemoryDC, RefusesToScale) {
+    CImageDC window(20, 20);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&window, 10, 10));
+    CDC buffer;
+    ASSERT_TRUE(buffer.Attach(::CreateCompatibleDC(nullptr)));
+    buffer.SelectObject(&bitmap);
+    buffer.FillSolidRect({0, 0, 10, 10}, kRed);
+    const struct {
+        const char* name;
+        int width, height, widthSource, heightSource;
+    } copies[] = {{"wider", 20, 10, 10, 10}, {"taller", 10, 20, 10, 10}, {"smaller", 5, 5, 10, 10}};
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(window.StretchBlt(0, 0, c.width, c.height, &buffer, 0, 0, c.widthSource,
+                                       c.heightSource, SRCCOPY));
+        EXPECT_EQ(CountColor(window, 0, 0, 20, 20, kWhite), 20 * 20) << "nothing copied";
+    }
+}
+
 TEST(GdiMemoryDC, NewMemoryDCDrawsOnItsOneByOneBitmapWithoutHarm) {
     CImageDC window(8, 8);
     CDC memory;
-    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(memory.Attach(::CreateCompatibleDC(nullptr)));
     memory.FillSolidRect({0, 0, 8, 8}, kWhite);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 3, kRed);
+    memory.SelectObject(&pen);
     memory.Ellipse(0, 0, 8, 8);
+    memory.SelectStockObject(BLACK_PEN);
     memory.TextOutA(0, 0, "x");
-    EXPECT_TRUE(window.StretchBlt(0, 0, 8, 8, &memory, 0, 0, 1, 1, SRCCOPY));
-    const std::set<COLORREF> colors = Colors(window, 8, 8);
-    EXPECT_EQ(colors.size(), 1u);
+    window.FillSolidRect({0, 0, 8, 8}, kBlue);
+    EXPECT_TRUE(window.StretchBlt(3, 4, 1, 1, &memory, 0, 0, 1, 1, SRCCOPY));
+    const COLORREF copied = PixelAt(window, 3, 4);
+    EXPECT_TRUE(copied == kWhite || copied == RGB(0, 0, 0)) << "a monochrome pixel";
+    EXPECT_EQ(CountColor(window, 0, 0, 8, 8, kBlue), 8 * 8 - 1) << "one pixel copied";
     CBitmap mono;
     EXPECT_TRUE(mono.CreateCompatibleBitmap(&memory, 4, 4));
 }
@@ -378,8 +425,8 @@ TEST(GdiImageDC, SavesAPng) {
     dc.FillSolidRect({2, 2, 5, 5}, kRed);
     const std::string path = ::testing::TempDir() + "gdi_image_dc.png";
     EXPECT_TRUE(dc.SaveAsPng(path.c_str()));
-    EXPECT_EQ(dc.GetPixel(3, 3), kRed);
-    EXPECT_EQ(dc.GetPixel(12, 0), CLR_INVALID);
+    EXPECT_EQ(PixelAt(dc, 3, 3), kRed);
+    EXPECT_EQ(PixelAt(dc, 12, 0), CLR_INVALID);
     EXPECT_FALSE(dc.SaveAsPng("/nonexistent-folder/x.png"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -30,20 +31,28 @@ TEST(LruCache, KeepsWhatIsInUseAndDropsTheLeastRecentlyUsed) {
 }
 
 TEST(LruCache, StaysWithinItsBytesEvenForAnOversizedValue) {
-    LruCache<std::string> cache(100, 1000);
+    // The values' bytes still held anywhere: a value the cache lets go of is
+    // freed, as none is held outside it for long.
+    size_t liveBytes = 0;
+    using Value = std::shared_ptr<const std::string>;
+    LruCache<Value> cache(100, 1000);
     int made = 0;
     const auto get = [&](const std::string& key, size_t size = 100) -> const std::string& {
-        return cache.FindOrMake(
+        return *cache.FindOrMake(
             key,
             [&] {
                 ++made;
-                return std::string(size, 'v');
+                liveBytes += size;
+                return Value(new std::string(size, 'v'), [&liveBytes](const std::string* value) {
+                    liveBytes -= value->size();
+                    delete value;
+                });
             },
-            [](const std::string& value) { return value.size(); });
+            [](const Value& value) { return value->size(); });
     };
     for (int i = 0; i < 50; ++i) {
         get(std::to_string(i));
-        EXPECT_LE(cache.Bytes(), 1000u);
+        EXPECT_LE(liveBytes, 1000u);
     }
     made = 0;
     get("49");
@@ -54,7 +63,7 @@ TEST(LruCache, StaysWithinItsBytesEvenForAnOversizedValue) {
     get("49");
     EXPECT_EQ(made, 1) << "everything else went to make room";
     get("small", 10);
-    EXPECT_LE(cache.Bytes(), 1000u) << "gone at the next call";
+    EXPECT_LE(liveBytes, 1000u) << "gone at the next call";
 }
 
 }  // namespace

@@ -1,12 +1,24 @@
 #include "tests/platform/gdi/pixels.h"
 
+#include <QImage>
+
 #include <cmath>
 #include <numbers>
+
+#include "platform/gdi/gdi_internal.h"
+
+COLORREF PixelAt(CImageDC& dc, int x, int y) {
+    dc.m_hDC->EndPainting();  // what a painter holds back reaches the image
+    const QImage& image = *dc.m_hDC->SurfaceImage();
+    if (!image.valid(x, y)) return CLR_INVALID;
+    const QRgb pixel = image.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
 
 int CountColor(CImageDC& dc, int left, int top, int right, int bottom, COLORREF color) {
     int count = 0;
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) count += dc.GetPixel(x, y) == color;
+        for (int x = left; x < right; ++x) count += PixelAt(dc, x, y) == color;
     }
     return count;
 }
@@ -18,7 +30,7 @@ bool HasColorNear(CImageDC& dc, int x, int y, int reach, COLORREF color) {
 std::set<COLORREF> Colors(CImageDC& dc, int width, int height) {
     std::set<COLORREF> colors;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) colors.insert(dc.GetPixel(x, y));
+        for (int x = 0; x < width; ++x) colors.insert(PixelAt(dc, x, y));
     }
     return colors;
 }

@@ -7,6 +7,9 @@
 
 // Reading what was drawn on an image DC.
 
+// The colour of the pixel at (x, y); CLR_INVALID outside the image.
+COLORREF PixelAt(CImageDC& dc, int x, int y);
+
 // Pixels of `color` in [left, right) × [top, bottom).
 int CountColor(CImageDC& dc, int left, int top, int right, int bottom, COLORREF color);
 

@@ -116,7 +116,7 @@ class BlittingWnd : public CWnd {
         CRect client;
         GetClientRect(&client);
         CDC memory;
-        memory.CreateCompatibleDC(&dc);
+        memory.Attach(::CreateCompatibleDC(dc.m_hDC));
         CBitmap bitmap;
         bitmap.CreateCompatibleBitmap(&dc, client.right, client.bottom);
         CBitmap* previous = memory.SelectObject(&bitmap);
