@@ -118,12 +118,11 @@ void BM_UpdateOneSecond(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
     IncrementalFace face;
     WatchedFiles files;
-    ScheduleItem firstItem;
-    files.Read(firstItem, RealTimeNs());
+    files.Read(RealTimeNs());
     long second = 0;
     for (auto _ : state) {
-        face.Advance({0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(), firstItem,
-                     files.OtherItems());
+        face.Advance({0, 0, kWidth, kHeight}, SecondsLater(second++), files.Settings(),
+                     files.FirstItem(), files.OtherItems());
         face.Paint(window);
         benchmark::ClobberMemory();
     }
@@ -135,9 +134,8 @@ BENCHMARK(BM_UpdateOneSecond);
 // where the folder is on a disk's own file system.
 void BM_CheckFiles(benchmark::State& state) {
     WatchedFiles files;
-    ScheduleItem firstItem;
     for (auto _ : state) {
-        files.Read(firstItem, RealTimeNs());
+        files.Read(RealTimeNs());
         benchmark::ClobberMemory();
     }
 }

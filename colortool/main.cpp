@@ -2,9 +2,6 @@
 #include "common/command_line.h"
 #include "common/standard_streams.h"
 
-// The one application object of orbanelcolor.
-CColorApp theApp;
-
 namespace {
 
 constexpr ProgramInfo kProgram{
@@ -18,5 +15,7 @@ constexpr ProgramInfo kProgram{
 int main(int argc, char** argv) {
     OpenStandardStreams();
     if (const auto exitCode = HandleCommandLine(argc, argv, kProgram)) return *exitCode;
+    // The application object, for the whole run; AfxWinMain runs it.
+    CColorApp theApp;
     return AfxWinMain(argc, argv);
 }

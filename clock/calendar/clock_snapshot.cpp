@@ -3,21 +3,32 @@
 #include <array>
 #include <ctime>
 
-#include "clock/calendar/time_zone_watch.h"
 #include "common/text_format.h"
 #include "common/ui_text.h"
 #include "common/wrap.h"
 
-ClockSnapshot TakeClockSnapshot() {
+namespace {
+
+// Converted with the zone that tzset last found: localtime_r alone keeps it.
+ClockSnapshot LocalSnapshot() {
     const std::time_t now = std::time(nullptr);
-    // localtime_r alone keeps the zone read before; tzset would look at the
-    // zone file again on every call.
-    static TimeZoneWatch zone;
-    if (zone.MayHaveChanged()) tzset();
     std::tm local{};
     localtime_r(&now, &local);
     return MakeClockSnapshot(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                              local.tm_min, local.tm_sec, local.tm_wday + 1);
+}
+
+}  // namespace
+
+ClockSnapshot TakeClockSnapshot() {
+    tzset();
+    return LocalSnapshot();
+}
+
+ClockSnapshot TakeClockSnapshot(TimeZoneWatch& zone) {
+    // tzset looks at the zone file again at every call.
+    if (zone.MayHaveChanged()) tzset();
+    return LocalSnapshot();
 }
 
 ClockSnapshot MakeClockSnapshot(int32_t year, int32_t month, int32_t day, int32_t hour,

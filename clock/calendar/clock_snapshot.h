@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "clock/calendar/time_zone_watch.h"
+
 // One reading of the local time, with what the face derives from it.
 struct ClockSnapshot {
     int32_t year = 0;
@@ -21,6 +23,9 @@ struct ClockSnapshot {
 // Reads the clock once and converts it with the time zone in force right now,
 // so a change of zone or of daylight saving shows at the next snapshot.
 ClockSnapshot TakeClockSnapshot();
+// The same for a clock read every second: the zone is looked up again only
+// when `zone` says it may have changed, rather than at every call.
+ClockSnapshot TakeClockSnapshot(TimeZoneWatch& zone);
 
 ClockSnapshot MakeClockSnapshot(int32_t year, int32_t month, int32_t day, int32_t hour,
                                 int32_t minute, int32_t second, int32_t weekday);

@@ -59,22 +59,22 @@ WatchedFiles::~WatchedFiles() {
     shared_->ending.notify_one();
 }
 
-void WatchedFiles::Take(const FilesRead& files, bool schedule, ScheduleItem& firstItem) {
+void WatchedFiles::Take(const FilesRead& files, bool schedule) {
     taken_.settings = files.settings;
     if (!schedule) return;
+    taken_.firstItem = files.firstItem;
     taken_.otherItems = files.otherItems;
     taken_.schedule = files.schedule;
-    if (files.schedule != ScheduleRead::kNotOpened) firstItem = files.firstItem;
 }
 
-void WatchedFiles::Read(ScheduleItem& firstItem, int64_t nowNs) {
+void WatchedFiles::Read(int64_t nowNs) {
     if (shared_) {
-        TakeLooked(firstItem, nowNs);
+        TakeLooked(nowNs);
         return;
     }
     if (!round_) round_.emplace();
     const FileRound::Reads reads = round_->Look(nowNs);
-    if (reads.settings || reads.schedule) Take(round_->Files(), reads.schedule, firstItem);
+    if (reads.settings || reads.schedule) Take(round_->Files(), reads.schedule);
     if (!round_->MayStopAnswering()) return;
     shared_ = std::make_shared<Shared>();
     shared_->callNs = nowNs;
@@ -82,7 +82,7 @@ void WatchedFiles::Read(ScheduleItem& firstItem, int64_t nowNs) {
     round_.reset();
 }
 
-void WatchedFiles::TakeLooked(ScheduleItem& firstItem, int64_t nowNs) {
+void WatchedFiles::TakeLooked(int64_t nowNs) {
     std::unique_lock<std::mutex> held(shared_->lock, std::try_to_lock);
     // Taken only for the moment a look hands over what it found: the next
     // call takes it.
@@ -91,7 +91,7 @@ void WatchedFiles::TakeLooked(ScheduleItem& firstItem, int64_t nowNs) {
     if (shared_->settingsReads == settingsTaken_ && shared_->scheduleReads == scheduleTaken_) {
         return;
     }
-    Take(shared_->found, shared_->scheduleReads != scheduleTaken_, firstItem);
+    Take(shared_->found, shared_->scheduleReads != scheduleTaken_);
     settingsTaken_ = shared_->settingsReads;
     scheduleTaken_ = shared_->scheduleReads;
 }

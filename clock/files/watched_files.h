@@ -27,12 +27,14 @@ class WatchedFiles {
     // Brings the files up to what they hold at `nowNs`, the real time, at
     // one call a second: by a look of its own, or by taking what the
     // looking thread found, which looks kLookLeadNs before the next call is
-    // due. Item 1 (`firstItem`) is replaced only by a schedule that could be
-    // read.
-    void Read(ScheduleItem& firstItem, int64_t nowNs);
+    // due.
+    void Read(int64_t nowNs);
 
     // Lines 1 to 5 of the colour settings file; zeros without the file.
     const ColorSettings& Settings() const { return taken_.settings; }
+    // Item 1 keeps its last texts while the schedule cannot be read; the
+    // others are empty then.
+    const ScheduleItem& FirstItem() const { return taken_.firstItem; }
     const OtherScheduleItems& OtherItems() const { return taken_.otherItems; }
     // How the schedule's last read went.
     ScheduleRead Schedule() const { return taken_.schedule; }
@@ -42,8 +44,8 @@ class WatchedFiles {
 
     // The looking thread.
     static void LookEachSecond(std::shared_ptr<Shared> shared, FileRound round);
-    void TakeLooked(ScheduleItem& firstItem, int64_t nowNs);
-    void Take(const FilesRead& files, bool schedule, ScheduleItem& firstItem);
+    void TakeLooked(int64_t nowNs);
+    void Take(const FilesRead& files, bool schedule);
 
     // Looked at by the caller until the looking thread takes it.
     std::optional<FileRound> round_;

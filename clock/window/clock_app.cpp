@@ -1,18 +1,9 @@
 #include "clock/window/clock_app.h"
 
-#include "clock/window/clock_wnd.h"
-
-namespace {
-
-// The one window, for the whole run.
-CClockWnd clockWnd;
-
-}  // namespace
-
 BOOL CClockApp::InitInstance() {
-    if (!clockWnd.CreateClockWindow()) return FALSE;
-    clockWnd.ShowWindow(SW_SHOW);
-    clockWnd.UpdateWindow();
-    m_pMainWnd = &clockWnd;
+    if (!clockWnd_.CreateClockWindow()) return FALSE;
+    clockWnd_.ShowWindow(SW_SHOW);
+    clockWnd_.UpdateWindow();
+    m_pMainWnd = &clockWnd_;
     return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/files/schedule_file.h"
-#include "clock/window/clock_state.h"
 #include "clock/window/open_settings_file.h"
 #include "clock/window/title_text.h"
 #include "common/color_settings.h"
@@ -55,13 +54,14 @@ int CClockWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
 // it, and the window is told to show those boxes again: only they are
 // painted and sent.
 const std::vector<CRect>& CClockWnd::Advance() {
-    const ClockSnapshot snapshot = TakeClockSnapshot();
-    files_.Read(firstItem, RealTimeNs());
+    const ClockSnapshot snapshot = TakeClockSnapshot(zone_);
+    files_.Read(RealTimeNs());
     CRect client;
     GetClientRect(&client);
     const std::vector<CRect>& moved =
-        face_.Advance(client, snapshot, files_.Settings(), firstItem, files_.OtherItems());
-    if (const auto description = accessibleFace_.Update(snapshot, firstItem, files_.OtherItems())) {
+        face_.Advance(client, snapshot, files_.Settings(), files_.FirstItem(), files_.OtherItems());
+    if (const auto description =
+            accessibleFace_.Update(snapshot, files_.FirstItem(), files_.OtherItems())) {
         SetAccessibleText(kAccessibleName, description->c_str());
     }
     return moved;
@@ -78,8 +78,7 @@ void CClockWnd::OnPaint() {
 
 void CClockWnd::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kTitleTimer || (nIDEvent == kRepaintTimer && titleRereads_ > 0)) {
-        UpdateTitleText();
-        SetWindowText(titleText.c_str());
+        if (UpdateTitleText()) SetWindowText(titleText_.c_str());
     }
     if (nIDEvent == kRepaintTimer) {
         for (const CRect& box : Advance()) InvalidateRect(&box, FALSE);
@@ -92,22 +91,19 @@ BOOL CClockWnd::OnEraseBkgnd(CDC* /*pDC*/) {
     return FALSE;
 }
 
-void CClockWnd::UpdateTitleText() {
-    const ClockSnapshot today = TakeClockSnapshot();
-    // Item 1 as it was before the file was caught mid-rewrite: the face's
-    // reads in the seconds after may have taken the half-written file.
-    if (titleRereads_ == 0) heldFirstItem_ = firstItem;
-    files_.Read(firstItem, RealTimeNs());
+bool CClockWnd::UpdateTitleText() {
+    files_.Read(RealTimeNs());
     if (files_.Schedule() == ScheduleRead::kUnsettled && titleRereads_ < kTitleRereads) {
         // An editor may be between emptying the file and writing it again:
-        // the title goes on with item 1 as it was and the next seconds look
-        // again, rather than show a half-written item for ten minutes.
-        firstItem = heldFirstItem_;
+        // the title stays as it was and the next seconds look again, rather
+        // than show a half-written item for ten minutes. The face shows each
+        // read at once, and is mended at the next.
         ++titleRereads_;
-    } else {
-        titleRereads_ = 0;
+        return false;
     }
-    titleText = FormatTitleText(firstItem, today);
+    titleRereads_ = 0;
+    titleText_ = FormatTitleText(files_.FirstItem(), TakeClockSnapshot(zone_));
+    return true;
 }
 
 void CClockWnd::OnClose() {
@@ -125,7 +121,7 @@ void CClockWnd::OnRButtonDown(UINT nFlags, CPoint point) {
     const std::string caption = UiText("確認");
     if (MessageBoxA(GetSafeHwnd(), text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) ==
         IDOK) {
-        OpenSettingsFile(this);
+        OpenSettingsFile(this, chosenFilePath_);
     }
     CWnd::OnRButtonDown(nFlags, point);
 }

@@ -4,9 +4,6 @@
 #include "common/standard_streams.h"
 #include "common/ui_text.h"
 
-// The application object; AfxWinMain runs it.
-CClockApp theApp;
-
 namespace {
 
 constexpr ProgramInfo kProgram{
@@ -26,6 +23,8 @@ int main(int argc, char** argv) {
         WriteSampleFiles();
     };
     if (const auto exitCode = HandleCommandLine(argc, argv, kProgram, furnish)) return *exitCode;
+    // The application object, for the whole run; AfxWinMain runs it.
+    CClockApp theApp;
     // The face is pixel art: a screen that scales shows it by whole pixels.
     return AfxWinMain(argc, argv, AppScaling::WholePixels);
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-// The last chosen file, for the whole run, as the file system names it (never
-// as a text: a name need not be UTF-8). Not limited to 260
-// bytes: cutting a long path would open another file.
-std::string chosenFilePath;
-
 // Each filter's name and pattern, NUL after each, and a NUL to end them.
 std::string Filter() {
     const std::pair<const char*, const char*> filters[] = {
@@ -34,7 +29,7 @@ std::string Filter() {
 
 }  // namespace
 
-void OpenSettingsFile(CWnd* owner) {
+void OpenSettingsFile(CWnd* owner, std::string& chosenFilePath) {
     const std::string title = UiText("OrbanelVeskoの設定したいファイルを選択して下さい");
     const std::string filter = Filter();
     OPENFILENAMEA ofn;

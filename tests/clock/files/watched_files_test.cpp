@@ -182,29 +182,28 @@ class WatchedFilesTest : public testing::Test {
 
     TempFolder folder;
     const size_t threads = Threads();
-    ScheduleItem firstItem;
 };
 
 // On a disk's or memory's own file system the caller looks itself: an edit
 // shows at the next call, and no thread is made.
 TEST_F(WatchedFilesTest, OnALocalFolderAnEditShowsAtTheNextCall) {
     WatchedFiles watched;
-    watched.Read(firstItem, RealTimeNs());
+    watched.Read(RealTimeNs());
     EXPECT_EQ(watched.Settings(), (ColorSettings{1, 2, 3, 0, 0})) << "the first call reads";
-    EXPECT_EQ(firstItem.label, "alpha");
+    EXPECT_EQ(watched.FirstItem().label, "alpha");
 
     TempFolder::WriteFile(kColorSettingsFileName, "4\r\n5\r\n6\r\n");
     TempFolder::WriteFile(kScheduleFileName, Schedule("bravo", "11") + Schedule("two", "11"));
-    watched.Read(firstItem, RealTimeNs());
+    watched.Read(RealTimeNs());
     EXPECT_EQ(watched.Settings(), (ColorSettings{4, 5, 6, 0, 0}));
-    EXPECT_EQ(firstItem.label, "bravo");
+    EXPECT_EQ(watched.FirstItem().label, "bravo");
     EXPECT_EQ(watched.OtherItems()[0].label, "two");
 
     // Item 1 stays while the schedule cannot be read; items 2 to 7 go.
     std::remove(kScheduleFileName);
-    watched.Read(firstItem, RealTimeNs());
+    watched.Read(RealTimeNs());
     EXPECT_EQ(watched.Schedule(), ScheduleRead::kNotOpened);
-    EXPECT_EQ(firstItem.label, "bravo");
+    EXPECT_EQ(watched.FirstItem().label, "bravo");
     EXPECT_EQ(watched.OtherItems()[0], ScheduleItem{});
     EXPECT_LE(Threads(), threads) << "no looking thread";
 }
@@ -216,18 +215,18 @@ TEST_F(WatchedFilesTest, OnALocalFolderAnEditShowsAtTheNextCall) {
 TEST_F(WatchedFilesTest, LooksFromAThreadOnceAFileLiesWhereTheFileSystemMayStopAnswering) {
     {
         WatchedFiles watched;
-        watched.Read(firstItem, RealTimeNs());
+        watched.Read(RealTimeNs());
         EXPECT_EQ(Threads(), threads);
 
         std::remove(kScheduleFileName);
         ASSERT_EQ(symlink("/proc/version", kScheduleFileName), 0);
-        watched.Read(firstItem, RealTimeNs());
-        EXPECT_EQ(firstItem.label.rfind("Linux", 0), 0u) << firstItem.label;
+        watched.Read(RealTimeNs());
+        EXPECT_EQ(watched.FirstItem().label.rfind("Linux", 0), 0u) << watched.FirstItem().label;
         EXPECT_EQ(Threads(), threads + 1) << "a looking thread";
 
         TempFolder::WriteFile(kColorSettingsFileName, "4\r\n5\r\n6\r\n");
         EXPECT_TRUE(Eventually([&] {
-            watched.Read(firstItem, RealTimeNs());
+            watched.Read(RealTimeNs());
             return watched.Settings() == ColorSettings{4, 5, 6, 0, 0};
         }));
         EXPECT_EQ(Threads(), threads + 1) << "one looking thread";

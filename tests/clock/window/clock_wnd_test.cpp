@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "clock/files/schedule_file.h"
-#include "clock/window/clock_state.h"
 #include "common/color_settings.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/shell/seen_box.h"
@@ -167,7 +166,7 @@ TEST_F(ClockWndTest, TheTitleTimerWritesItemOnesCountdownIntoTheTitle) {
                                                 "01月2日は過ぎました・OrbanelVesko",
                                                 "01月2日は過ぎました・OrbanelVesko",
                                                 "一番目の文字は非表示　OrbanelVesko"}));
-    EXPECT_EQ(titleText, "一番目の文字は非表示　OrbanelVesko");
+    EXPECT_EQ(wnd.TitleText(), "一番目の文字は非表示　OrbanelVesko");
 }
 
 // What a screen reader finds follows what the face shows.

@@ -1,4 +1,0 @@
-#include "clock/window/clock_state.h"
-
-ScheduleItem firstItem;
-std::string titleText;
