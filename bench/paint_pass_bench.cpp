@@ -22,6 +22,7 @@
 #include "clock/face/incremental_face.h"
 #include "clock/face/memory_dc.h"
 #include "clock/face/paint_pass.h"
+#include "clock/files/file_round.h"
 #include "clock/files/watched_files.h"
 #include "common/codepage.h"
 #include "platform/gdi/gdi_image_dc.h"
@@ -75,10 +76,13 @@ ClockSnapshot SecondsLater(long seconds) {
 
 void BM_PaintClockFace(benchmark::State& state) {
     CImageDC window(kWidth, kHeight);
-    ScheduleItem firstItem;
+    FilesRead files;
     long second = 0;
     for (auto _ : state) {
-        PaintClockFace(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), firstItem);
+        // A whole repaint: both files read, then the picture drawn.
+        ReadFiles(files);
+        PaintClockFace(window, {0, 0, kWidth, kHeight}, SecondsLater(second++), files.settings,
+                       files.firstItem, files.otherItems);
         benchmark::ClobberMemory();
     }
 }

@@ -12,7 +12,7 @@
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/paint_pass.h"
-#include "clock/files/schedule_item.h"
+#include "clock/files/file_round.h"
 #include "common/command_line.h"
 #include "common/ui_text.h"
 #include "platform/gdi/font_check.h"
@@ -164,8 +164,10 @@ int main(int argc, char** argv) {
     UseDesktopLanguage();
     const ClockSnapshot snapshot = SnapshotFor(*options);
     CImageDC window(options->width, options->height);
-    ScheduleItem firstItem;
-    PaintClockFace(window, CRect{0, 0, options->width, options->height}, snapshot, firstItem);
+    FilesRead files;
+    ReadFiles(files);
+    PaintClockFace(window, CRect{0, 0, options->width, options->height}, snapshot, files.settings,
+                   files.firstItem, files.otherItems);
     if (!window.SaveAsPng(output.c_str())) {
         std::fprintf(stderr, "orbanelframe: cannot write %s\n", output.c_str());
         return EXIT_FAILURE;

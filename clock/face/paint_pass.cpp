@@ -5,7 +5,6 @@
 #include "clock/face/item_marks.h"
 #include "clock/face/memory_dc.h"
 #include "clock/face/pen_table.h"
-#include "common/color_settings.h"
 
 FacePlan PlanFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
                   const ScheduleItem& firstItem, const OtherScheduleItems& otherItems) {
@@ -20,14 +19,10 @@ FacePlan PlanFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& s
 }
 
 void PaintClockFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
-                    ScheduleItem& firstItem) {
-    ColorSettings settings;
-    ReadColorSettings(settings);
-
+                    const ColorSettings& settings, const ScheduleItem& firstItem,
+                    const OtherScheduleItems& otherItems) {
     PenTable pens(DialColor(settings));
 
-    OtherScheduleItems otherItems;
-    ReadScheduleFile(firstItem, otherItems);
     const FacePlan plan = PlanFace(windowDC, clientRect, snapshot, firstItem, otherItems);
     const FaceLayout& layout = plan.layout;
 

@@ -7,16 +7,18 @@
 #include "clock/face/text_panel.h"
 #include "clock/files/schedule_file.h"
 #include "clock/files/schedule_item.h"
+#include "common/color_settings.h"
 #include "platform/gdi/gdi.h"
 
-// One repaint of the clock face, everything after the paint DC and the
-// snapshot: rereads the dial colour and the schedule (item 1 into `firstItem`,
-// which keeps its last texts when the file cannot be read), lays the face out
-// for `clientRect` (left and top 0), draws it off screen and copies it onto
-// `windowDC` in one step. Texts are measured on `windowDC` in its default font.
-// This is the picture of the face; the running clock shows it in parts.
+// One repaint of the clock face, everything after the paint DC, the snapshot
+// and the reading of the files: with the dial colour of `settings` and the
+// items as read (ReadFiles), lays the face out for `clientRect` (left and top
+// 0), draws it off screen and copies it onto `windowDC` in one step. Texts are
+// measured on `windowDC` in its default font. This is the picture of the
+// face; the running clock shows it in parts.
 void PaintClockFace(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
-                    ScheduleItem& firstItem);
+                    const ColorSettings& settings, const ScheduleItem& firstItem,
+                    const OtherScheduleItems& otherItems);
 
 // What a paint pass works out from the items before it draws: every item's
 // countdown, the countdown lines and their heights (measured on `windowDC`),

@@ -2,6 +2,24 @@
 
 #include "common/files_folder.h"
 
+namespace {
+
+void ReadSettings(FilesRead& files) {
+    files.settings = ColorSettings{};
+    ReadColorSettings(files.settings);
+}
+
+void ReadSchedule(FilesRead& files) {
+    files.schedule = ReadScheduleFile(files.firstItem, files.otherItems);
+}
+
+}  // namespace
+
+void ReadFiles(FilesRead& files) {
+    ReadSettings(files);
+    ReadSchedule(files);
+}
+
 FileRound::FileRound()
     : folderPath_(UncheckedPathInFilesFolder(".")),
       settingsFile_{UncheckedPathInFilesFolder(kColorSettingsFileName), {}, {}},
@@ -20,12 +38,11 @@ FileRound::Reads FileRound::Look(int64_t nowNs) {
     Reads reads;
     StampFile(folderPath_.c_str(), &folderSystem_);  // for its file system alone
     if (settingsFile_.NeedsReading(nowNs)) {
-        files_.settings = ColorSettings{};
-        ReadColorSettings(files_.settings);
+        ReadSettings(files_);
         reads.settings = true;
     }
     if (scheduleFile_.NeedsReading(nowNs)) {
-        files_.schedule = ReadScheduleFile(files_.firstItem, files_.otherItems);
+        ReadSchedule(files_);
         reads.schedule = true;
     }
     return reads;

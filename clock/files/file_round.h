@@ -15,6 +15,10 @@ struct FilesRead {
     ScheduleRead schedule = ScheduleRead::kNotOpened;  // how its last read went
 };
 
+// Reads both files whole into `files`, as they are now: for a picture made
+// once. The running clock reads only a file that may have changed (FileRound).
+void ReadFiles(FilesRead& files);
+
 // One look at both files of the files' folder: each is read again only when
 // it may have changed since its last read (FileChangeCheck), so that what
 // the reads gave is what reading both files at every look would give. Every

@@ -1,5 +1,6 @@
 #include "tests/clock/face/face_files.h"
 
+#include "clock/face/paint_pass.h"
 #include "clock/files/schedule_file.h"
 #include "common/codepage.h"
 #include "common/color_settings.h"
@@ -20,4 +21,11 @@ void WriteDialColor(int red, int green, int blue) {
     TempFolder::WriteFile(kColorSettingsFileName, std::to_string(red) + "\r\n" +
                                                       std::to_string(green) + "\r\n" +
                                                       std::to_string(blue) + "\r\n0\r\n100\r\n");
+}
+
+void PaintFromFiles(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
+                    FilesRead& files) {
+    ReadFiles(files);
+    PaintClockFace(windowDC, clientRect, snapshot, files.settings, files.firstItem,
+                   files.otherItems);
 }

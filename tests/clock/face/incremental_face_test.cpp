@@ -102,7 +102,7 @@ class IncrementalFaceTest : public testing::Test {
             ASSERT_EQ(ChangedOutside(before, changed), 0);
 
             CImageDC whole(s.width, s.height);
-            PaintClockFace(whole, client, snapshot, wholeFirstItem_);
+            PaintFromFiles(whole, client, snapshot, wholeFiles_);
             ASSERT_EQ(Differences(whole), 0);
             ++painted_;
 
@@ -173,7 +173,8 @@ class IncrementalFaceTest : public testing::Test {
     IncrementalFace face_;
     std::unique_ptr<CImageDC> window_;
     int width_ = 0, height_ = 0;
-    ScheduleItem firstItem_, wholeFirstItem_;
+    ScheduleItem firstItem_;
+    FilesRead wholeFiles_;  // read again for the whole pass
     ClockSnapshot previous_;
     int painted_ = 0, ordinary_ = 0;
     long largest_ = 0;  // per mille of the client area

@@ -44,7 +44,7 @@ class FullFace : public testing::Test {
             {"文字だけ", "0", "1", "2007", "6", "13"},  // line only, no mark
             {"来年", "1", "1", "2008", "2", "1"},       // next year: year ring only
         });
-        PaintClockFace(frame_, {0, 0, kWidth, kHeight}, kToday, firstItem_);
+        PaintFromFiles(frame_, {0, 0, kWidth, kHeight}, kToday, files_);
     }
 
     // The colour shows within a pixel of the point `degrees` clockwise from
@@ -63,7 +63,7 @@ class FullFace : public testing::Test {
     }
 
     TempFolder folder_;
-    ScheduleItem firstItem_;
+    FilesRead files_;
     CImageDC frame_{kWidth, kHeight};
 };
 
@@ -195,9 +195,9 @@ TEST_F(FullFace, OnlyTheColoursOfTheFaceNoBlendedEdges) {
 
 TEST(PaintPass, BothFilesMissingDrawsABlackDialAndNoItems) {
     TempFolder folder;
-    ScheduleItem firstItem;
+    FilesRead files;
     CImageDC frame(kWidth, kHeight);
-    PaintClockFace(frame, {0, 0, kWidth, kHeight}, kToday, firstItem);
+    PaintFromFiles(frame, {0, 0, kWidth, kHeight}, kToday, files);
     // No lines: the face is as large as the width allows, centred as before.
     EXPECT_TRUE(HasColorNear(frame, kCx, kCy - 125, 1, kBlack));
     EXPECT_TRUE(HasColorNear(frame, kCx, kCy - 116, 1, kBlack));
@@ -213,12 +213,12 @@ TEST(PaintPass, FirstItemOutlivesItsFileTheOthersDoNot) {
     TempFolder folder;
     WriteScheduleFile(
         {{"会議", "1", "1", "2007", "6", "15"}, {"締切", "1", "1", "2007", "6", "30"}});
-    ScheduleItem firstItem;
+    FilesRead files;
     CImageDC before(kWidth, kHeight);
-    PaintClockFace(before, {0, 0, kWidth, kHeight}, kToday, firstItem);
+    PaintFromFiles(before, {0, 0, kWidth, kHeight}, kToday, files);
     std::remove("orbaneldata1.txt");
     CImageDC after(kWidth, kHeight);
-    PaintClockFace(after, {0, 0, kWidth, kHeight}, kToday, firstItem);
+    PaintFromFiles(after, {0, 0, kWidth, kHeight}, kToday, files);
     for (CImageDC* frame : {&before, &after}) {
         EXPECT_GT(CountColor(*frame, 0, 0, kWidth, 16, kRed), 20);  // item 1's line
     }
@@ -228,12 +228,12 @@ TEST(PaintPass, FirstItemOutlivesItsFileTheOthersDoNot) {
 
 TEST(PaintPass, NewDialColourShowsAtTheNextPass) {
     TempFolder folder;
-    ScheduleItem firstItem;
+    FilesRead files;
     for (COLORREF dial : {RGB(0, 0, 160), RGB(200, 30, 90), RGB(1, 2, 3)}) {
         SCOPED_TRACE(dial);
         WriteDialColor(GetRValue(dial), GetGValue(dial), GetBValue(dial));
         CImageDC frame(kWidth, kHeight);
-        PaintClockFace(frame, {0, 0, kWidth, kHeight}, kToday, firstItem);
+        PaintFromFiles(frame, {0, 0, kWidth, kHeight}, kToday, files);
         EXPECT_TRUE(HasColorNear(frame, kCx, kCy - 125, 1, dial));
         EXPECT_EQ(PixelAt(frame, kCx, kCy), dial);
     }
@@ -243,12 +243,12 @@ TEST(PaintPass, TinyAndOddWindowsAreDrawnWithoutHarm) {
     TempFolder folder;
     std::vector<ItemLines> seven(7, ItemLines{"とても長いラベル", "1", "1", "2007", "6", "12"});
     WriteScheduleFile(seven);
-    ScheduleItem firstItem;
+    FilesRead files;
     const CSize sizes[] = {{60, 80}, {1, 1}, {0, 0}, {300, 10}, {10, 300}, {2000, 40}};
     for (CSize size : sizes) {
         SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
         CImageDC frame(size.cx, size.cy);
-        PaintClockFace(frame, {0, 0, size.cx, size.cy}, kToday, firstItem);
+        PaintFromFiles(frame, {0, 0, size.cx, size.cy}, kToday, files);
         if (size.cx >= 60 && size.cy >= 80) {
             // The date still stands in the bottom-right corner.
             EXPECT_GT(CountColor(frame, size.cx - 16, size.cy - 16, size.cx, size.cy, kBlack), 0);

@@ -42,7 +42,7 @@ TEST(PaintSweep, EveryDayFrom1900To2100WithAwkwardItems) {
     using namespace std::chrono;
     TempFolder folder;
     WriteDialColor(0, 0, 160);
-    ScheduleItem firstItem;
+    FilesRead files;
     CImageDC window(146, 203);
     const sys_days first = year(1900) / January / 1, last = year(2100) / December / 31;
     int frames = 0, month = 0;
@@ -57,7 +57,7 @@ TEST(PaintSweep, EveryDayFrom1900To2100WithAwkwardItems) {
         const ClockSnapshot snapshot = MakeClockSnapshot(
             static_cast<int>(date.year()), m, static_cast<int>(static_cast<unsigned>(date.day())),
             frames % 24, 59, 59, static_cast<int>(weekday(day).c_encoding()) + 1);
-        PaintClockFace(window, {0, 0, 146, 203}, snapshot, firstItem);
+        PaintFromFiles(window, {0, 0, 146, 203}, snapshot, files);
         // The second hand, drawn last, starts at the centre: the pass ran to
         // its end and reached the window.
         ASSERT_EQ(PixelAt(window, 73, 115), kDial) << static_cast<int>(date.year()) << "-" << m;

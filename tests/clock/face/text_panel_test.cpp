@@ -65,7 +65,7 @@ const ItemLines kEmpty{};
 class TextPanel : public testing::Test {
   protected:
     TempFolder folder_;
-    ScheduleItem firstItem_;
+    FilesRead files_;
 };
 
 TEST_F(TextPanel, LinesCloseUpInItemOrder) {
@@ -93,7 +93,7 @@ TEST_F(TextPanel, LinesCloseUpInItemOrder) {
         SCOPED_TRACE(c.name);
         WriteScheduleFile(c.items);
         CImageDC frame(292, 406);
-        PaintClockFace(frame, {0, 0, 292, 406}, kToday, firstItem_);
+        PaintFromFiles(frame, {0, 0, 292, 406}, kToday, files_);
         std::vector<PlacedText> texts;
         for (const Line& line : c.lines) texts.push_back({0, line.y, line.text, line.color, true});
         ExpectTexts(frame, 292, 406, texts);
@@ -111,7 +111,7 @@ TEST_F(TextPanel, SevenLinesStackInSevenColours) {
     for (const char* label : labels) items.push_back(Item(label, "0", "1", "6", "20"));
     WriteScheduleFile(items);
     CImageDC frame(600, 800);
-    PaintClockFace(frame, {0, 0, 600, 800}, kToday, firstItem_);
+    PaintFromFiles(frame, {0, 0, 600, 800}, kToday, files_);
     const COLORREF colors[] = {RGB(255, 0, 0),   RGB(255, 150, 0), RGB(255, 255, 0), RGB(0, 255, 0),
                                RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255)};
     std::vector<PlacedText> texts;
@@ -125,7 +125,7 @@ TEST_F(TextPanel, SevenLinesStackInSevenColours) {
 TEST_F(TextPanel, CornerTexts) {
     WriteDialColor(0, 0, 160);
     CImageDC frame(292, 406);
-    PaintClockFace(frame, {0, 0, 292, 406}, kToday, firstItem_);
+    PaintFromFiles(frame, {0, 0, 292, 406}, kToday, files_);
     // Unifont: digits and spaces 8 wide, kanji 16, every text 16 high.
     ExpectTexts(frame, 292, 406,
                 {{292 - 128, 406 - 16, "2007年  6月 15日", kDial, true},
@@ -139,7 +139,7 @@ TEST_F(TextPanel, CornerTexts) {
 TEST_F(TextPanel, WithoutTheSettingsFileTheDigitalTextsAreBlack) {
     CImageDC frame(292, 406);
     const ClockSnapshot sunday = MakeClockSnapshot(2007, 6, 10, 0, 0, 9, 1);
-    PaintClockFace(frame, {0, 0, 292, 406}, sunday, firstItem_);
+    PaintFromFiles(frame, {0, 0, 292, 406}, sunday, files_);
     ExpectTexts(frame, 292, 406,
                 {{292 - 128, 406 - 16, "2007年  6月 10日", kBlack, true},
                  {292 - 112, 406 - 32, " 0時  0分  9秒", kBlack, true},
@@ -149,7 +149,7 @@ TEST_F(TextPanel, WithoutTheSettingsFileTheDigitalTextsAreBlack) {
 TEST_F(TextPanel, LongLineIsCutAtTheRightEdge) {
     WriteScheduleFile({Item(std::string(200, 'x').c_str(), "0", "1", "6", "20")});
     CImageDC frame(292, 406);
-    PaintClockFace(frame, {0, 0, 292, 406}, kToday, firstItem_);
+    PaintFromFiles(frame, {0, 0, 292, 406}, kToday, files_);
     EXPECT_GT(CountColor(frame, 280, 0, 292, 16, RGB(255, 0, 0)), 0);
     EXPECT_EQ(CountColor(frame, 0, 17, 292, 90, RGB(255, 0, 0)), 0);  // no second row
 }
