@@ -14,7 +14,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clock/files/schedule_file.h"
@@ -195,6 +197,70 @@ TEST_F(ClockWndTest, AScreenReaderFindsTheFacesWordsOfTheMinute) {
     EXPECT_TRUE(descriptions[0][2].endsWith("日"));
     EXPECT_EQ(descriptions[0][3], "01月2日 Reportは過ぎました");
     EXPECT_EQ(descriptions[1].size(), 3) << "the line switched off";
+}
+
+// The title that item 1's line on the face, `line` (none when empty), calls
+// for: the same time left, or the same date passed, or the fixed text when
+// the line is switched off.
+std::string TitleForFaceLine(const std::string& line) {
+    if (line.empty()) return "一番目の文字は非表示　OrbanelVesko";
+    const std::string until = "まで ";
+    if (const size_t left = line.find(until); left != std::string::npos) {
+        return line.substr(left + until.size()) + "・OrbanelVesko";
+    }
+    // "01月2日 Reportは過ぎました": the date as written, without the label.
+    return line.substr(0, line.find(' ')) + "は過ぎました・OrbanelVesko";
+}
+
+// A user edits item 1 while the clock runs: after the next repaint tick and
+// the next title tick, the title says of item 1 what the face says.
+TEST_F(ClockWndTest, AfterAnEditOfItemOneTheTitleAndTheFaceAgree) {
+    struct Edit {
+        const char* name;
+        const char* schedule;  // nullptr: the file removed
+        const char* label;     // the label the face's line shows; nullptr: no line
+    };
+    const Edit edits[] = {
+        {"a date ahead", "Report\r\n1\r\n1\r\n2999\r\n7\r\n10\r\n", "Report"},
+        {"the date moved", "Report\r\n1\r\n1\r\n2998\r\n03\r\n1\r\n", "Report"},
+        {"a date passed", "Trip\r\n1\r\n1\r\n2000\r\n01\r\n2\r\n", "Trip"},
+        {"the file gone: item 1 stays", nullptr, "Trip"},
+        {"written again", "Meeting\r\n0\r\n1\r\n3000\r\n12\r\n31\r\n", "Meeting"},
+        {"the line switched off", "Meeting\r\n1\r\n0\r\n3000\r\n12\r\n31\r\n", nullptr},
+    };
+    // What the face's description and the title said after each edit.
+    std::vector<std::pair<QStringList, std::string>> seen;
+    TestClockWnd wnd;
+    RunTestApp([&](CWinApp&) {
+        wnd.CreateClockWindow();
+        wnd.UpdateWindow();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&Window(wnd));
+        for (const Edit& edit : edits) {
+            if (edit.schedule) {
+                TempFolder::WriteFile(kScheduleFileName, edit.schedule);
+            } else {
+                std::filesystem::remove(kScheduleFileName);
+            }
+            wnd.OnTimer(1);
+            wnd.UpdateWindow();
+            wnd.OnTimer(2);
+            seen.emplace_back(frame->text(QAccessible::Description).split('\n'), Title(wnd));
+        }
+        return FALSE;
+    });
+    ASSERT_EQ(seen.size(), std::size(edits));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Edit& edit = edits[i];
+        const auto& [description, title] = seen[i];
+        SCOPED_TRACE(edit.name);
+        // Weekday, time and date, then item 1's line when it has one.
+        ASSERT_EQ(description.size(), edit.label ? 4 : 3) << description.join('|').toStdString();
+        const std::string line = edit.label ? description[3].toStdString() : "";
+        if (edit.label) {
+            EXPECT_NE(line.find(edit.label), std::string::npos) << line;
+        }
+        EXPECT_EQ(title, TitleForFaceLine(line)) << line;
+    }
 }
 
 // Control characters written into the schedule (here a terminal's title
