@@ -57,9 +57,9 @@ std::array<DayNumeral, 6> PlaceDayNumerals(CDC& windowDC, const ClockSnapshot& s
 }
 
 BOOL CreateNumeralFont(CFont& font) {
-    static const std::string face = "MS ゴシック";
+    static constexpr char kFace[] = "MS ゴシック";
     return font.CreateFontA(20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
-                            face.c_str());
+                            kFace);
 }
 
 void DrawDayNumerals(CDC& buffer, CDC& windowDC, CFont& numeralFont, const ClockSnapshot& snapshot,

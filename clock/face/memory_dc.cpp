@@ -1,18 +1,12 @@
 #include "clock/face/memory_dc.h"
 
-namespace {
-
-HBITMAP SharedFallbackBitmap() {
-    static CBitmap fallback;
-    if (!fallback.GetSafeHandle()) fallback.CreateBitmap(1, 1, 1, 1);
-    return fallback;
-}
-
-}  // namespace
-
 CMemoryDC::CMemoryDC(HBITMAP bitmap) {
+    if (!bitmap) {
+        fallback_.CreateBitmap(1, 1, 1, 1);
+        bitmap = fallback_;
+    }
     HDC dc = ::CreateCompatibleDC(nullptr);
-    previousBitmap_ = ::SelectObject(dc, bitmap ? bitmap : SharedFallbackBitmap());
+    previousBitmap_ = ::SelectObject(dc, bitmap);
     Attach(dc);
 }
 

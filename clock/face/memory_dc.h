@@ -4,13 +4,14 @@
 
 // The off-screen drawing surface of the paint pass: a memory DC with the given
 // bitmap selected. Without a bitmap (the buffer could not be created) it draws
-// on a shared 1 × 1 monochrome bitmap instead, which lives until the program
-// ends. The previous bitmap goes back before the DC is deleted.
+// on a 1 × 1 monochrome bitmap of its own instead. The previous bitmap goes
+// back before the DC is deleted.
 class CMemoryDC : public CDC {
   public:
     explicit CMemoryDC(HBITMAP bitmap);
     ~CMemoryDC() override;
 
   private:
+    CBitmap fallback_;  // made only without a bitmap
     HGDIOBJ previousBitmap_;
 };
