@@ -32,8 +32,10 @@ class LineReader {
     // three bytes of UTF-8 (half-width katakana), its 16 pixels wide ones up
     // to four.
     static constexpr size_t kLineCap = 12 * 1024;
-    // Every line the files have (42 at most) is kept whole up to kLineCap.
-    static constexpr size_t kKeptCap = 42 * kLineCap;
+    // The most lines a file of the programs has (the schedule's 42).
+    static constexpr size_t kKeptLines = 42;
+    // Every line the files have is kept whole up to kLineCap.
+    static constexpr size_t kKeptCap = kKeptLines * kLineCap;
     // Bounds the time a read takes: what a file holds past this, in lines
     // kept or skipped, is never looked at.
     static constexpr size_t kReadCap = 16 * 1024 * 1024;

@@ -1,5 +1,6 @@
 #include "clock/files/schedule_file.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,10 @@
 #include "common/line_reader.h"
 
 namespace {
+
+constexpr size_t kLinesPerItem = 6;
+static_assert(kScheduleItemCount * kLinesPerItem <= LineReader::kKeptLines,
+              "every line of the schedule is kept whole");
 
 void ReadItem(LineReader& reader, ScheduleItem& item) {
     item.label = reader.Next();
