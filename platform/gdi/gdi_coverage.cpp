@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gdi/color_key_region.h"
+#include "platform/desktop/render_cache/lru_cache.h"
+#include "platform/desktop/shape/color_key_region.h"
 #include "platform/gdi/gdi_internal.h"
-#include "platform/gdi/lru_cache.h"
 
 namespace {
 

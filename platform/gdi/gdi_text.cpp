@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/text_encoding.h"
+#include "platform/desktop/render_cache/lru_cache.h"
 #include "platform/gdi/gdi_internal.h"
-#include "platform/gdi/lru_cache.h"
 #include "platform/text/qt_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window/frame_sender.h"
+#include "platform/desktop/frames/frame_sender.h"
 
 // Alone in its file, so that a program may link a choice of its own in its
 // place: the window layer's tests send their windows' frames to a screen

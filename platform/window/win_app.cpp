@@ -20,15 +20,15 @@
 
 #include "common/toolkit_options.h"
 #include "common/ui_text.h"
-#include "platform/gdi/font_check.h"
-#include "platform/gdi/font_config_preload.h"
+#include "platform/desktop/fonts/font_check.h"
+#include "platform/desktop/fonts/font_config_preload.h"
 #include "platform/text/app_name.h"
 
-#include "platform/window/display_loss_x11.h"
-#include "platform/window/exit_from_qt.h"
-#include "platform/window/scale_environment.h"
-#include "platform/window/session_bus.h"
-#include "platform/window/toolkit_geometry.h"
+#include "platform/desktop/scale/scale_environment.h"
+#include "platform/desktop/session/session_bus.h"
+#include "platform/desktop/toolkit/display_loss_x11.h"
+#include "platform/desktop/toolkit/exit_from_qt.h"
+#include "platform/desktop/toolkit/toolkit_geometry.h"
 #include "platform/window/wnd_window.h"
 
 namespace {

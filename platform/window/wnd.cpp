@@ -10,12 +10,12 @@
 #include <map>
 #include <optional>
 
+#include "platform/desktop/toolkit/exit_from_qt.h"
+#include "platform/desktop/toolkit/toolkit_geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
 #include "platform/text/visible_text.h"
-#include "platform/window/exit_from_qt.h"
 #include "platform/window/paint_dc.h"
-#include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
 #include "platform/window/wnd_accessible.h"
 #include "platform/window/wnd_class_internal.h"

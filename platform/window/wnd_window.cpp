@@ -8,8 +8,8 @@
 
 #include <malloc.h>
 
-#include "platform/gdi/color_key_region.h"
-#include "platform/window/alpha_pixels.h"
+#include "platform/desktop/compositor/alpha_pixels.h"
+#include "platform/desktop/shape/color_key_region.h"
 #include "platform/window/wnd_widget.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/desktop_alpha.h"
-#include "platform/window/frame_sender.h"
-#include "platform/window/layered_path.h"
+#include "platform/desktop/compositor/desktop_alpha.h"
+#include "platform/desktop/compositor/layered_path.h"
+#include "platform/desktop/frames/frame_sender.h"
 
 class CWnd;
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/color_key_region.h"
+#include "platform/desktop/shape/color_key_region.h"
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"

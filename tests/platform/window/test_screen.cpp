@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/window/frame_sender.h"
+#include "platform/desktop/frames/frame_sender.h"
 #include "platform/window/wnd_widget.h"
 
 namespace {
