@@ -86,6 +86,7 @@ class BackingStoreSender : public FrameSender {
 
 }  // namespace
 
-std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window, bool shapeTakesClicksOnly) {
+std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly) {
+    if (auto x11 = MakeX11FrameSender(window, shapeTakesClicksOnly)) return x11;
     return std::make_unique<BackingStoreSender>(window, shapeTakesClicksOnly);
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,10 @@ class FrameSender {
     QRegion mask_;
 };
 
+// Makes the sender of `window`, whose native window exists.
+using FrameSenderMaker =
+    std::function<std::unique_ptr<FrameSender>(QWindow& window, bool shapeTakesClicksOnly)>;
+
 // The cheapest sender for `window`, whose native window exists: on X11 the
 // boxes go straight to the server; elsewhere through a backing store.
 std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly);
@@ -57,5 +62,3 @@ std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesCli
 // The X11 sender, or null where it cannot be used (not X11, a visual whose
 // pixels are not laid out as the frame's).
 std::unique_ptr<FrameSender> MakeX11FrameSender(QWindow& window, bool shapeTakesClicksOnly);
-// The sender that works on every platform.
-std::unique_ptr<FrameSender> MakeBackingStoreSender(QWindow& window, bool shapeTakesClicksOnly);
