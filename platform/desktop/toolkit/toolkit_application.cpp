@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/toolkit_options.h"
@@ -86,8 +88,7 @@ ToolkitApplication::ToolkitApplication(int& argc, char** argv, bool wholePixels)
     }
     // Qt reads them as it starts; before the font thread, which reads the
     // environment too.
-    std::optional<ScaleEnvironment> scales;
-    scales.emplace(wholePixels);
+    std::optional<ScaleEnvironment> scales(std::in_place, wholePixels);
     // Read while the display opens: the first text drawn needs them. The
     // thread reads the environment, which nothing may change while it runs.
     FontConfigPreload fontConfig;
