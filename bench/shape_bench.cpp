@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/gdi/color_key_region.h"
+#include "platform/desktop/shape/color_key_region.h"
 
 namespace {
 

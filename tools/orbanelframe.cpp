@@ -15,7 +15,7 @@
 #include "clock/files/file_round.h"
 #include "common/command_line.h"
 #include "common/ui_text.h"
-#include "platform/gdi/font_check.h"
+#include "platform/desktop/fonts/font_check.h"
 #include "platform/gdi/gdi_image_dc.h"
 
 namespace {

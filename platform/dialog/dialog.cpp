@@ -3,10 +3,10 @@
 #include <QWindow>
 
 #include "common/ui_text.h"
+#include "platform/desktop/toolkit/toolkit_geometry.h"
 #include "platform/dialog/dialog_controls.h"
 #include "platform/dialog/dialog_widget.h"
 #include "platform/text/qt_text.h"
-#include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
 
 namespace {

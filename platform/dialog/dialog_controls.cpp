@@ -16,9 +16,6 @@
 
 namespace {
 
-// The property that tells tests and tools which template item a widget is.
-constexpr char kItemIdProperty[] = "dialogItemId";
-
 QWidget* CreateWidget(const DialogItem& item, QWidget& parent) {
     const QString text = ToQString(item.text);
     switch (item.kind) {
@@ -92,7 +89,7 @@ DialogControls::DialogControls(QWidget& dialog, const DialogTemplate& dialogTemp
     QWidget* previousFocusable = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* widget = CreateWidget(item, dialog);
-        widget->setProperty(kItemIdProperty, item.id);
+        widget->setProperty(kDialogItemIdProperty, item.id);
         widget->setFocusPolicy(FocusPolicy(item));
         const CRect rect = MapDialogRect(item.x, item.y, item.cx, item.cy, units);
         widget->setGeometry(FittedGeometry(item, *widget, rect));

@@ -9,6 +9,10 @@ class CWnd;
 class QAbstractButton;
 class QWidget;
 
+// The property under which each control carries the id of the template item
+// it was made from, for whatever inspects the widgets (the tests among them).
+inline constexpr char kDialogItemIdProperty[] = "dialogItemId";
+
 // The controls of one dialog template, created as children of the dialog's
 // widget in template order (later controls lie above earlier ones, so a group
 // box stays behind the buttons it frames) and placed from dialog units. A push

@@ -3,34 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gdi/color_key_region.h"
+#include "platform/desktop/render_cache/coverage_cache.h"
 #include "platform/gdi/gdi_internal.h"
-#include "platform/gdi/lru_cache.h"
 
 namespace {
-
-// What a running clock draws within a minute, a kilobyte or two a shape: the
-// second hand's 60, which come round every minute and stay, and the minute
-// and hour hands' places of that minute (a few on the usual face, dozens on
-// one as high as the screen). The shapes of a whole face are made again when
-// it is (once a day), and the minute hand's each hour: kept, an hour of its
-// places would be a third of a megabyte more.
-constexpr size_t kCacheEntries = 128;
-constexpr size_t kCacheBytes = 512 * 1024;
-
-// The pixels within `reach` that `draw` covers, found by drawing in black on
-// white.
-QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
-    QImage scratch(reach.size(), QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    QPainter painter(&scratch);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(-reach.topLeft());
-    draw(painter, Qt::black);
-    painter.end();
-    return RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
-}
 
 void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF color) {
     QImage* image = dc.RowsImage();
@@ -82,12 +58,6 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         painter->restore();
         return true;
     }
-    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
-    const QRegion& covered = cache.FindOrMake(
-        key, [&] { return Coverage(reach, draw); },
-        [](const QRegion& shape) {
-            return sizeof(QRect) * static_cast<size_t>(shape.rectCount());
-        });
-    Fill(dc, covered, origin, color);
+    Fill(dc, CachedCoverage(key, reach, draw), origin, color);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/fonts/font_application.h"
 #include "platform/gdi/gdi_internal.h"
 
 namespace {

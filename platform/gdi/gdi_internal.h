@@ -97,13 +97,6 @@ std::string CoverageKey(char shape, std::initializer_list<int> numbers);
 bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const QRect& reach,
                  COLORREF color, const CoverageDraw& draw);
 
-// Of `families`, the first that is installed, by any of its names in any
-// language; none when none is.
-std::optional<QString> FirstInstalledFamily(const QStringList& families);
-// The panel font's families, the stock font of the face's small texts, best
-// first.
-const QStringList& PanelFontFamilies();
-
 // Creates the stock objects on first use; the fonts need the Qt application.
 GdiObject* StockObject(int index);
 GdiObject* DefaultBitmap();
@@ -116,6 +109,3 @@ int FontHeight(GdiObject* font);
 // The width and height of a UTF-8 text in a font. The face's texts repeat
 // every second, so extents are kept for a while; keeping them changes nothing.
 CSize CachedExtent(GdiObject* font, std::string_view text);
-// Qt's font machinery needs a GUI application. Off-screen users (tests, the
-// frame tool) get one on the offscreen platform if none exists yet.
-void EnsureGuiApplication();

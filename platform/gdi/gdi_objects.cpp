@@ -1,21 +1,15 @@
 // Pens, fonts, bitmaps and the stock objects.
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 
-#include "platform/gdi/fontconfig_family.h"
+#include "platform/desktop/fonts/font_families.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
 
@@ -123,24 +117,6 @@ GdiObject* MakeStock(GdiObject* object) {
 
 }  // namespace
 
-std::optional<QString> FirstInstalledFamily(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families) {
-        // Under a locale whose language a font has a name in, Qt lists it by
-        // that name alone (IPAゴシック under Japanese), yet finds it by any:
-        // fontconfig is asked only for a name Qt does not list.
-        if (installed.contains(family, Qt::CaseInsensitive) || FontconfigHasFamily(family)) {
-            return family;
-        }
-    }
-    return std::nullopt;
-}
-
-const QStringList& PanelFontFamilies() {
-    static const QStringList families{"Unifont-JP", "Unifont"};
-    return families;
-}
-
 QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -158,34 +134,6 @@ int MaxGlyphWidth(GdiObject* font) {
 int FontHeight(GdiObject* font) {
     if (!font->height) font->height = FontMetrics(font).height();
     return *font->height;
-}
-
-namespace {
-
-// Qt looks into the runtime folder as it starts (for a sandbox's mark) and
-// warns when XDG_RUNTIME_DIR is unset, as it is outside a desktop session: on
-// a build machine, in a cron job. A program that opens no window has no use
-// for the user's runtime folder; where there is none it gets a private one
-// for its life, as Qt would make one, without the warning.
-void EnsureRuntimeFolder() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    static QTemporaryDir folder(QDir::tempPath() + "/orbanel-runtime-XXXXXX");
-    if (folder.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
-}
-
-}  // namespace
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    EnsureRuntimeFolder();
-    static int argc = 3;
-    static char name[] = "orbanel";
-    static char option[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, option, platform, nullptr};
-    // Kept until the program ends, like the application object of a program.
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
 }
 
 // Stock objects are never deleted: they outlive every DC.

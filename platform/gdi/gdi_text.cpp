@@ -1,13 +1,12 @@
 // Text output and measuring.
 
-#include <QStaticText>
-
 #include <algorithm>
 #include <string>
 
 #include "common/text_encoding.h"
+#include "platform/desktop/fonts/text_ink.h"
+#include "platform/desktop/render_cache/text_caches.h"
 #include "platform/gdi/gdi_internal.h"
-#include "platform/gdi/lru_cache.h"
 #include "platform/text/qt_text.h"
 
 namespace {
@@ -22,21 +21,16 @@ std::string FontTextKey(GdiObject* font, std::string_view text) {
 }  // namespace
 
 CSize CachedExtent(GdiObject* font, std::string_view text) {
-    // The clock measures a new time of day every second: the oldest go.
-    static LruCache<CSize> cache(1024, 128 * 1024);
-    return cache.FindOrMake(
+    const QSize& size = TextExtentCache().FindOrMake(
         FontTextKey(font, text),
         [&] {
-            return CSize{FontMetrics(font).horizontalAdvance(ToQString(text)), FontHeight(font)};
+            return QSize(FontMetrics(font).horizontalAdvance(ToQString(text)), FontHeight(font));
         },
-        [](const CSize&) { return size_t{0}; });
+        [](const QSize&) { return size_t{0}; });
+    return CSize{size.width(), size.height()};
 }
 
 namespace {
-
-// Room around a text's cell for glyphs that reach out of it (slanted or
-// emboldened strokes).
-const QPoint kTextMargin(-8, -4);
 
 // Texts whose width is worth keeping once measured.
 constexpr size_t kShortText = 256;
@@ -64,68 +58,12 @@ std::string_view ShownPart(GdiObject* font, std::string_view text, int room) {
     }
 }
 
-// The pixels that a text drawn at (0, 0) covers: a one-bit mask of the box
-// around its ink, and where that box lies.
-struct TextInk {
-    QImage mask;  // Format_Mono, 1 for a covered pixel; null for a text without ink
-    QPoint offset;
-};
-
-// Aliased glyphs are wholly opaque, so which pixels a text covers depends
-// neither on its colour nor on what lies beneath: one mask draws the text and
-// its shadow, exactly as Qt draws them, for a fraction of the cost. The face
-// draws the same texts second after second.
-TextInk MakeTextInk(GdiObject* font, std::string_view text) {
-    const QString string = ToQString(text);
-    const QFontMetrics& metrics = FontMetrics(font);
-    QImage picture(metrics.horizontalAdvance(string) - 2 * kTextMargin.x(),
-                   FontHeight(font) - 2 * kTextMargin.y(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(*font->font);
-    painter.setPen(Qt::black);
-    QStaticText layout(string);
-    layout.setTextFormat(Qt::PlainText);
-    layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), *font->font);
-    painter.drawStaticText(-kTextMargin, layout);
-    painter.end();
-
-    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(row[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    if (right < 0) return {};
-    const QRect ink(QPoint(left, top), QPoint(right, bottom));
-    QImage mask(ink.size(), QImage::Format_Mono);
-    mask.fill(0);
-    for (int y = 0; y < ink.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(ink.top() + y));
-        uchar* bits = mask.scanLine(y);
-        for (int x = 0; x < ink.width(); ++x) {
-            if (qAlpha(row[ink.left() + x]) != 0) bits[x >> 3] |= uchar(0x80 >> (x & 7));
-        }
-    }
-    return {std::move(mask), ink.topLeft() + kTextMargin};
-}
-
-// The clock's steady texts and an hour of its changing ones.
-LruCache<TextInk>& InkCache() {
-    static LruCache<TextInk> cache(512, 256 * 1024);
-    return cache;
-}
-
 const TextInk& CachedInk(GdiObject* font, std::string_view text) {
-    return InkCache().FindOrMake(
-        FontTextKey(font, text), [&] { return MakeTextInk(font, text); },
+    return TextInkCache().FindOrMake(
+        FontTextKey(font, text),
+        [&] {
+            return MakeTextInk(*font->font, FontMetrics(font), FontHeight(font), ToQString(text));
+        },
         [](const TextInk& ink) { return static_cast<size_t>(ink.mask.sizeInBytes()); });
 }
 

@@ -14,6 +14,12 @@ class CWinApp {
     // Sets the program up. TRUE runs the message loop until the main window is
     // destroyed; FALSE ends the program at once. The base does nothing.
     virtual BOOL InitInstance();
+    // Runs the message loop until the main window is destroyed, then
+    // ExitInstance; returns the loop's exit code.
+    int Run();
+    // Destroys the Qt windows left, which must not outlive Qt as the window
+    // objects do. Returns 0, the exit code of a program that ends here.
+    int ExitInstance();
 
     // The window whose destruction ends the message loop; null until the
     // program sets it.
@@ -36,5 +42,5 @@ enum class AppScaling {
 
 // The program's entry, called from main(): starts Qt with the Japanese
 // translation of its standard texts, calls InitInstance and, when that returns
-// TRUE, runs the message loop. Returns the exit code of the process.
+// TRUE, Run, else ExitInstance. Returns the exit code of the process.
 int AfxWinMain(int argc, char** argv, AppScaling scaling = AppScaling::Desktop);

@@ -10,12 +10,12 @@
 #include <map>
 #include <optional>
 
+#include "platform/desktop/toolkit/exit_from_qt.h"
+#include "platform/desktop/toolkit/toolkit_geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/qt_text.h"
 #include "platform/text/visible_text.h"
-#include "platform/window/exit_from_qt.h"
 #include "platform/window/paint_dc.h"
-#include "platform/window/toolkit_geometry.h"
 #include "platform/window/win_app.h"
 #include "platform/window/wnd_accessible.h"
 #include "platform/window/wnd_class_internal.h"
@@ -44,16 +44,24 @@ CWnd::~CWnd() {
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
                     DWORD /*dwStyle*/, int x, int y, int nWidth, int nHeight, HWND /*hWndParent*/,
                     void* /*nIDorHMenu*/, void* /*lpParam*/) {
-    if (state_->Object()) return FALSE;
+    return WndCreation::CreateEx(*this, dwExStyle, lpszClassName, lpszWindowName, x, y, nWidth,
+                                 nHeight, MakeFrameSender);
+}
+
+BOOL WndCreation::CreateEx(CWnd& wnd, DWORD dwExStyle, const char* lpszClassName,
+                           const char* lpszWindowName, int x, int y, int nWidth, int nHeight,
+                           const FrameSenderMaker& makeSender) {
+    WndState& state = *wnd.state_;
+    if (state.Object()) return FALSE;
     // A bare window, not a widget: it only shows what its handlers paint,
     // and sends the screen only what changed. Screen readers learn of it from
     // the layer, not from Qt.
     InstallWndAccessibility();
-    auto* window = new WndWindow(*this);
+    auto* window = new WndWindow(wnd, makeSender);
     window->setTitle(OneLineText(lpszWindowName));
     if (const WndClass* wndClass = FindWndClass(lpszClassName)) {
         if (wndClass->icon) window->setIcon(wndClass->icon->icon);
-        state_->erasesBackground = wndClass->erasesBackground;
+        state.erasesBackground = wndClass->erasesBackground;
     }
     // The size given is the outer size; the frame's share is known only once
     // the window manager has framed the window. A width or height on the
@@ -62,14 +70,14 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
                 WindowPlacement(QPoint(x, y), QSize(nWidth, nHeight), TakeGivenGeometry()));
     // The native window exists before OnCreate, as on Windows, so that what
     // the handler sets (opacity above all) goes straight to it.
-    state_->layered = (dwExStyle & WS_EX_LAYERED) != 0;
-    if (state_->layered) window->PrepareLayered();
+    state.layered = (dwExStyle & WS_EX_LAYERED) != 0;
+    if (state.layered) window->PrepareLayered();
     window->create();
-    state_->window = window;
+    state.window = window;
 
     CREATESTRUCT create;
-    if (OnCreate(&create) == -1) {
-        DestroyWindow();
+    if (wnd.OnCreate(&create) == -1) {
+        wnd.DestroyWindow();
         return FALSE;
     }
     return TRUE;

@@ -9,6 +9,7 @@ class CDC;
 class CPaintDC;
 class QWidget;
 class QWindow;
+class WndCreation;
 class WndEvents;
 class WndState;
 
@@ -101,6 +102,7 @@ class CWnd {
 
   private:
     friend class CPaintDC;
+    friend class WndCreation;
     friend class WndEvents;
     friend QWidget* WidgetOf(HWND hWnd);
     friend QWindow* WindowOf(HWND hWnd);

@@ -48,15 +48,13 @@ class WndAccessible : public QAccessibleObject {
         return state;
     }
 
-    WndAccessibleChanges SetTexts(const QString& name, const QString& description) {
-        WndAccessibleChanges changes;
-        changes.name = text(QAccessible::Name) != name;
-        changes.description = description_ != description;
+    void SetTexts(const QString& name, const QString& description) {
+        const bool nameChanges = text(QAccessible::Name) != name;
+        const bool descriptionChanges = description_ != description;
         name_ = name;
         description_ = description;
-        if (changes.name) Tell(QAccessible::NameChanged);
-        if (changes.description) Tell(QAccessible::DescriptionChanged);
-        return changes;
+        if (nameChanges) Tell(QAccessible::NameChanged);
+        if (descriptionChanges) Tell(QAccessible::DescriptionChanged);
     }
 
   private:
@@ -90,9 +88,8 @@ void InstallWndAccessibility() {
     (void)installed;
 }
 
-WndAccessibleChanges SetWndAccessibleText(QWindow& window, const QString& name,
-                                          const QString& description) {
+void SetWndAccessibleText(QWindow& window, const QString& name, const QString& description) {
     InstallWndAccessibility();
     auto* accessible = dynamic_cast<WndAccessible*>(QAccessible::queryAccessibleInterface(&window));
-    return accessible ? accessible->SetTexts(name, description) : WndAccessibleChanges{};
+    if (accessible) accessible->SetTexts(name, description);
 }

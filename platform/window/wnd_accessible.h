@@ -11,13 +11,6 @@ class QWindow;
 // (its title as long as it has no name). Calls after the first do nothing.
 void InstallWndAccessibility();
 
-// What a screen reader was told of.
-struct WndAccessibleChanges {
-    bool name = false;
-    bool description = false;
-};
-
 // The name and description of a bare window. A screen reader is told of each
 // of the two only when it differs from what it was.
-WndAccessibleChanges SetWndAccessibleText(QWindow& window, const QString& name,
-                                          const QString& description);
+void SetWndAccessibleText(QWindow& window, const QString& name, const QString& description);

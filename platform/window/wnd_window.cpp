@@ -8,8 +8,10 @@
 
 #include <malloc.h>
 
-#include "platform/gdi/color_key_region.h"
-#include "platform/window/alpha_pixels.h"
+#include <utility>
+
+#include "platform/desktop/compositor/alpha_pixels.h"
+#include "platform/desktop/shape/color_key_region.h"
 #include "platform/window/wnd_widget.h"
 
 namespace {
@@ -30,7 +32,8 @@ void GiveBackWhatTheStartFreed() {
 
 }  // namespace
 
-WndWindow::WndWindow(CWnd& wnd) : wnd_(wnd) {
+WndWindow::WndWindow(CWnd& wnd, FrameSenderMaker makeSender)
+    : wnd_(wnd), makeSender_(std::move(makeSender)) {
     setSurfaceType(QSurface::RasterSurface);
 }
 
@@ -168,7 +171,7 @@ void WndWindow::Paint() {
 }
 
 FrameSender& WndWindow::Sender() {
-    if (!sender_) sender_ = MakeFrameSender(*this, alphaInPixels_);
+    if (!sender_) sender_ = makeSender_(*this, alphaInPixels_);
     return *sender_;
 }
 

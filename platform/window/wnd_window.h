@@ -12,9 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/desktop_alpha.h"
-#include "platform/window/frame_sender.h"
-#include "platform/window/layered_path.h"
+#include "platform/desktop/compositor/desktop_alpha.h"
+#include "platform/desktop/compositor/layered_path.h"
+#include "platform/desktop/frames/frame_sender.h"
+#include "platform/win_types.h"
 
 class CWnd;
 
@@ -24,7 +25,9 @@ class CWnd;
 // It hands its events to its CWnd's handlers.
 class WndWindow : public QWindow {
   public:
-    explicit WndWindow(CWnd& wnd);
+    // Its frames reach the screen through the sender `makeSender` makes once
+    // the native window exists.
+    WndWindow(CWnd& wnd, FrameSenderMaker makeSender);
     ~WndWindow() override;
 
     // The frame, of the window's size; what it held before a resize stays.
@@ -87,6 +90,7 @@ class WndWindow : public QWindow {
     // The boxes a paint sends, kept so that a second allocates none.
     std::vector<QRect> sentBoxes_;
     bool invalidAll_ = true;
+    FrameSenderMaker makeSender_;
     std::unique_ptr<FrameSender> sender_;
     // A paint is due; a paint event is on its way; a handler runs after
     // which the window paints anyway.
@@ -105,4 +109,13 @@ class WndWindow : public QWindow {
     QImage shown_;
     bool reshapeAll_ = false;
     bool shaped_ = false;
+};
+
+// What CreateEx does, for a window whose frames go out through the sender
+// `makeSender` makes (CreateEx's: MakeFrameSender).
+class WndCreation {
+  public:
+    static BOOL CreateEx(CWnd& wnd, DWORD dwExStyle, const char* lpszClassName,
+                         const char* lpszWindowName, int x, int y, int nWidth, int nHeight,
+                         const FrameSenderMaker& makeSender);
 };

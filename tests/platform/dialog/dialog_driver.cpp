@@ -11,11 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/dialog/dialog_controls.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
 
 int DialogItemId(const QWidget* widget) {
-    return widget ? widget->property("dialogItemId").toInt() : 0;
+    return widget ? widget->property(kDialogItemIdProperty).toInt() : 0;
 }
 
 DialogDriver::DialogDriver(QWidget& dialog) : dialog_(dialog), watch_(new QTimer) {

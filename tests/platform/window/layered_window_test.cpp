@@ -51,8 +51,7 @@ TEST(LayeredWindowTest, TheWindowFollowsThePathOfTheDesktopWhileItShows) {
         SCOPED_TRACE(c.name);
         SquareWnd wnd;
         RunTestApp([&](CWinApp&) {
-            wnd.CreateEx(WS_EX_LAYERED, nullptr, "layered", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80,
-                         nullptr, nullptr);
+            CreateOnTestScreen(wnd, nullptr, 100, 80);
             wnd.SetLayeredWindowAttributes(RGB(255, 255, 255), 155, c.flags);
             const std::shared_ptr<TestScreen> screen = ShowOnTestScreen(wnd);
             auto* window = static_cast<WndWindow*>(WindowOf(wnd.GetSafeHwnd()));

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/color_key_region.h"
+#include "platform/desktop/shape/color_key_region.h"
 #include "platform/window/wnd_widget.h"
 #include "platform/window/wnd_window.h"
 #include "tests/platform/window/qt_test_app.h"
@@ -32,9 +32,8 @@ QSize ClientSize(CWnd& wnd) {
 // Covers any client area.
 constexpr CRect kWhole{0, 0, 1000, 1000};
 
-BOOL Create(CWnd& wnd, const char* className, int width = 100, int height = 80) {
-    return wnd.CreateEx(WS_EX_LAYERED, className, "paint", WS_OVERLAPPEDWINDOW, 0, 0, width, height,
-                        nullptr, nullptr);
+void Create(CWnd& wnd, const char* className, int width = 100, int height = 80) {
+    CreateOnTestScreen(wnd, className, width, height);
 }
 
 // Paints a white client area with one black 10 × 10 square at (20, 30), and

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "platform/desktop/toolkit/toolkit_application.h"
+
 namespace {
 
 // What lives for one run of a test program: the timers and polls it started
@@ -47,16 +49,18 @@ void PrintTo(const QString& text, std::ostream* os) {
 }
 
 int RunTestApp(std::function<BOOL(CWinApp&)> initInstance) {
-    // One Qt application for the whole test process, as a program has: the
-    // drawing layer's fonts and text layouts, made once, outlive a run.
+    // One Qt application for the whole test process, started as a program's
+    // is, each run a program on it: the drawing layer's fonts and text
+    // layouts, made once, outlive a run.
     static int argc = 1;
     static char name[] = "orbanel_test";
     static char* argv[] = {name, nullptr};
-    static QApplication* const application = new QApplication(argc, argv);
-    (void)application;
+    static const ToolkitApplication* const toolkit =
+        new ToolkitApplication(argc, argv, /*wholePixels=*/false);
+    (void)toolkit;
 
     TestApp app(std::move(initInstance));
-    return AfxWinMain(argc, argv);
+    return app.InitInstance() ? app.Run() : app.ExitInstance();
 }
 
 void WhenModalOpens(std::function<void(QWidget&)> act, ModalTest which) {

@@ -17,8 +17,9 @@ void PrintTo(const QString& text, std::ostream* os);
 inline constexpr int kHungExitCode = 99;
 
 // Runs `initInstance` as the InitInstance of a program's application object,
-// through AfxWinMain, and returns AfxWinMain's result. All runs of a test
-// process share one Qt application.
+// then Run or ExitInstance as AfxWinMain does, and returns the exit code. All
+// runs of a test process share one Qt application, started as AfxWinMain
+// starts a program's.
 int RunTestApp(std::function<BOOL(CWinApp&)> initInstance);
 
 // Once a modal window (a message box, a chooser) is open for which `which`

@@ -10,8 +10,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/window/frame_sender.h"
+#include "platform/desktop/frames/frame_sender.h"
 #include "platform/window/wnd_widget.h"
+#include "platform/window/wnd_window.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class TestScreenSender : public FrameSender {
     std::shared_ptr<TestScreen> screen_;
 };
 
-// The windows whose sends go to a screen of the test's, while they live.
+// The windows created on a screen of the test's, while they live.
 std::map<const QWindow*, std::shared_ptr<TestScreen>>& TestScreens() {
     static std::map<const QWindow*, std::shared_ptr<TestScreen>> screens;
     return screens;
@@ -51,22 +52,30 @@ std::map<const QWindow*, std::shared_ptr<TestScreen>>& TestScreens() {
 
 }  // namespace
 
-// Takes the place of the window layer's own choice, which the linker then
-// leaves out of the test program: a window makes its sender as it first
-// shows, here.
-std::unique_ptr<FrameSender> MakeFrameSender(QWindow& window, bool shapeTakesClicksOnly) {
-    if (const auto found = TestScreens().find(&window); found != TestScreens().end()) {
-        return std::make_unique<TestScreenSender>(window, shapeTakesClicksOnly, found->second);
+std::shared_ptr<TestScreen> CreateOnTestScreen(CWnd& wnd, const char* className, int width,
+                                               int height) {
+    auto screen = std::make_shared<TestScreen>();
+    const auto sendToScreen = [screen](QWindow& window, bool shapeTakesClicksOnly) {
+        return std::make_unique<TestScreenSender>(window, shapeTakesClicksOnly, screen);
+    };
+    if (!WndCreation::CreateEx(wnd, WS_EX_LAYERED, className, "test screen", 0, 0, width, height,
+                               sendToScreen)) {
+        ADD_FAILURE() << "the window was not created";
+        return screen;
     }
-    if (auto x11 = MakeX11FrameSender(window, shapeTakesClicksOnly)) return x11;
-    return MakeBackingStoreSender(window, shapeTakesClicksOnly);
+    QWindow* window = WindowOf(wnd.GetSafeHwnd());
+    TestScreens()[window] = screen;
+    QObject::connect(window, &QObject::destroyed, [window] { TestScreens().erase(window); });
+    return screen;
 }
 
 std::shared_ptr<TestScreen> ShowOnTestScreen(CWnd& wnd) {
-    QWindow* window = WindowOf(wnd.GetSafeHwnd());
-    auto screen = std::make_shared<TestScreen>();
-    TestScreens()[window] = screen;
-    QObject::connect(window, &QObject::destroyed, [window] { TestScreens().erase(window); });
+    const auto found = TestScreens().find(WindowOf(wnd.GetSafeHwnd()));
+    if (found == TestScreens().end()) {
+        ADD_FAILURE() << "the window was not created on a test screen";
+        return std::make_shared<TestScreen>();
+    }
+    const std::shared_ptr<TestScreen> screen = found->second;
     ShowAndSettle(wnd);
     if (screen->sends.empty()) ADD_FAILURE() << "the window sent nothing to the test's screen";
     return screen;

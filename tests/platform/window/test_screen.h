@@ -20,10 +20,15 @@ struct TestScreen {
     bool shapeTakesClicksOnly = false;
 };
 
-// Shows `wnd`, which has not been shown yet, with its sends going to a
-// screen of the test's, and lets it settle: the offscreen platform gives
-// windows a frame, so the window shrinks to keep its outer size, and paints
-// again. A window that sends the test's screen nothing fails the test.
+// Creates `wnd` as CreateEx does, hidden and layered, with its outer size
+// and its sends going to a screen of the test's, which it returns.
+std::shared_ptr<TestScreen> CreateOnTestScreen(CWnd& wnd, const char* className, int width,
+                                               int height);
+
+// Shows `wnd`, created on a test screen and not shown yet, and lets it
+// settle: the offscreen platform gives windows a frame, so the window shrinks
+// to keep its outer size, and paints again. Returns its screen. A window that
+// sends the test's screen nothing fails the test.
 std::shared_ptr<TestScreen> ShowOnTestScreen(CWnd& wnd);
 
 // Shows `wnd` and lets it settle.

@@ -1,11 +1,18 @@
-#include "platform/window/wnd_accessible.h"
+#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QWindow>
 
-#include "platform/window/wnd.h"
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
 
@@ -24,6 +31,20 @@ QAccessibleInterface* Listed(QWindow* window) {
         if (child && child->object() == window) return child;
     }
     return nullptr;
+}
+
+// What screen readers were told, as Qt hands it on: which object changed, and how.
+std::vector<std::pair<const QObject*, QAccessible::Event>>& Told() {
+    static std::vector<std::pair<const QObject*, QAccessible::Event>> told;
+    return told;
+}
+
+void RecordTold(QAccessibleEvent* event) {
+    Told().emplace_back(event->object(), event->type());
+}
+
+size_t TimesTold(const QObject* object, QAccessible::Event change) {
+    return static_cast<size_t>(std::count(Told().begin(), Told().end(), std::pair(object, change)));
 }
 
 TEST(WndAccessibleTest, ABareWindowIsAnEmptyFrameOfTheApplicationNamedByItsTitle) {
@@ -81,14 +102,28 @@ TEST(WndAccessibleTest, AScreenReaderIsToldOnlyOfTheTextsThatChanged) {
     CWnd wnd;
     RunTestApp([&](CWinApp&) {
         Create(wnd, "title");
-        QWindow& window = *WindowOf(wnd.GetSafeHwnd());
+        const QWindow* window = WindowOf(wnd.GetSafeHwnd());
+        // A screen reader listens, as it does when Qt's bridge finds one on
+        // the accessibility bus.
+        QPlatformAccessibility* bridge =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!bridge) {
+            ADD_FAILURE() << "the platform has no accessibility";
+            return FALSE;
+        }
+        const bool wasActive = bridge->isActive();
+        bridge->setActive(true);
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordTold);
         for (const Step& step : steps) {
             SCOPED_TRACE(std::string(step.name) + " / " + step.description);
-            const WndAccessibleChanges told =
-                SetWndAccessibleText(window, step.name, step.description);
-            EXPECT_EQ(told.name, step.nameTold);
-            EXPECT_EQ(told.description, step.descriptionTold);
+            Told().clear();
+            wnd.SetAccessibleText(step.name, step.description);
+            EXPECT_EQ(TimesTold(window, QAccessible::NameChanged), step.nameTold ? 1U : 0U);
+            EXPECT_EQ(TimesTold(window, QAccessible::DescriptionChanged),
+                      step.descriptionTold ? 1U : 0U);
         }
+        QAccessible::installUpdateHandler(previous);
+        bridge->setActive(wasActive);
         return FALSE;
     });
 }

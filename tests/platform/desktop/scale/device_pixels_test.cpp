@@ -1,0 +1,59 @@
+#include "platform/desktop/scale/device_pixels.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QRect>
+
+namespace {
+
+// A frame whose every pixel has a colour, and where it has alpha an
+// opacity, of its own.
+QImage NumberedFrame(int width, int height, QImage::Format format) {
+    QImage frame(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            frame.setPixel(x, y, qPremultiply(qRgba(x * 20, y * 20, 100, 40 + x * 30)));
+        }
+    }
+    return frame;
+}
+
+// The frame of a window with alpha in its pixels keeps it when scaled.
+class DevicePixelsTest : public testing::TestWithParam<QImage::Format> {};
+
+TEST_P(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
+    const QImage frame = NumberedFrame(7, 5, GetParam());
+    struct Case {
+        QRect box;
+        int factor;
+    };
+    for (const Case& c :
+         {Case{QRect(0, 0, 7, 5), 1}, Case{QRect(0, 0, 7, 5), 2}, Case{QRect(2, 1, 3, 4), 2},
+          Case{QRect(6, 4, 1, 1), 3}, Case{QRect(1, 3, 5, 2), 3}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "box " << c.box.x() << ',' << c.box.y() << ' ' << c.box.width() << 'x'
+                     << c.box.height() << " factor " << c.factor);
+        const QImage scaled = ScaledBox(frame, c.box, c.factor);
+        ASSERT_EQ(scaled.size(), c.box.size() * c.factor);
+        ASSERT_EQ(scaled.format(), frame.format());
+        for (int y = 0; y < scaled.height(); ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                ASSERT_EQ(scaled.pixel(x, y),
+                          frame.pixel(c.box.x() + x / c.factor, c.box.y() + y / c.factor))
+                    << "at " << x << ',' << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, DevicePixelsTest,
+                         testing::Values(QImage::Format_RGB32,
+                                         QImage::Format_ARGB32_Premultiplied));
+
+TEST(DevicePixelsRectTest, ARectCoversTheSquaresOfItsPixels) {
+    EXPECT_EQ(ScaledRect(QRect(3, 4, 5, 6), 1), QRect(3, 4, 5, 6));
+    EXPECT_EQ(ScaledRect(QRect(3, 4, 5, 6), 2), QRect(6, 8, 10, 12));
+    EXPECT_EQ(ScaledRect(QRect(0, 1, 1, 1), 3), QRect(0, 3, 3, 3));
+}
+
+}  // namespace
