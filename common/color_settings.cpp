@@ -13,6 +13,9 @@
 
 namespace {
 
+// Lines 1 to 5: the five settings, the only lines read.
+constexpr size_t kSettingLines = 5;
+
 // Lines 6 to 15: a manual for whoever edits the file by hand.
 constexpr std::array<std::string_view, 10> kInstructionLines = {
     "これは「OrbanelVesko」の文字盤やデジタル時計部分の色を設定するためのデータの記録場所で"
@@ -61,7 +64,7 @@ bool IsSkeleton(const ColorSettings& settings) {
 bool ReadColorSettings(ColorSettings& settings) {
     const std::optional<std::string> path = PathInFilesFolder(kColorSettingsFileName);
     if (!path) return false;
-    LineReader reader(path->c_str());
+    LineReader reader(path->c_str(), kSettingLines);
     if (!reader.IsOpen()) return false;
     ColorSettings read;
     read.red = DecimalValue(reader.Next());

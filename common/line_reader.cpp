@@ -8,7 +8,7 @@
 
 #include "common/utf8_decoder.h"
 
-LineReader::LineReader(const char* path) {
+LineReader::LineReader(const char* path, size_t keptLines) : keptCap_(keptLines * kLineCap) {
     // Opening a device can do things by itself (a tape rewinds), so only a
     // regular file is opened; fstat then makes sure the file opened is the
     // one that was looked at. Not blocking: a FIFO swapped in between must
@@ -81,7 +81,7 @@ bool LineReader::Fill() {
 
 std::string LineReader::Next() {
     std::string line;
-    if (kept_ >= kKeptCap) return line;
+    if (kept_ >= keptCap_) return line;
     // One byte past the cap is kept for a moment: it may be the CR of the
     // line end, which is no part of the line.
     while (!pending_.empty() || Fill()) {

@@ -22,9 +22,9 @@ class Utf8Decoder;
 // Whatever the file holds, the cost stays small: anything but a regular file
 // (a FIFO, a device, a socket, a folder) is not opened at all, so nothing can
 // block or stream forever; a line keeps only its first kLineCap bytes, the
-// rest is skipped unstored; once kKeptCap bytes are kept every further line
-// reads empty; and no more than kReadCap bytes of the file are read, as if it
-// ended there.
+// rest is skipped unstored; once the lines the reader was made for are kept
+// at that size, every further line reads empty; and no more than kReadCap bytes of the file are
+// read, as if it ended there.
 class LineReader {
   public:
     // As much as the widest window (32767 pixels) can show of a text in the
@@ -32,15 +32,13 @@ class LineReader {
     // three bytes of UTF-8 (half-width katakana), its 16 pixels wide ones up
     // to four.
     static constexpr size_t kLineCap = 12 * 1024;
-    // The most lines a file of the programs has (the schedule's 42).
-    static constexpr size_t kKeptLines = 42;
-    // Every line the files have is kept whole up to kLineCap.
-    static constexpr size_t kKeptCap = kKeptLines * kLineCap;
     // Bounds the time a read takes: what a file holds past this, in lines
     // kept or skipped, is never looked at.
     static constexpr size_t kReadCap = 16 * 1024 * 1024;
 
-    explicit LineReader(const char* path);
+    // `keptLines`: how many lines the file's reader asks for; each is kept
+    // whole up to kLineCap, and no more is kept than they could hold.
+    LineReader(const char* path, size_t keptLines);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -73,6 +71,7 @@ class LineReader {
     std::string converted_;
     std::string_view pending_;
     size_t offset_ = 0;
+    size_t keptCap_;
     size_t kept_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr size_t kLinesPerItem = 6;
-static_assert(kScheduleItemCount * kLinesPerItem <= LineReader::kKeptLines,
-              "every line of the schedule is kept whole");
 
 void ReadItem(LineReader& reader, ScheduleItem& item) {
     item.label = reader.Next();
@@ -31,7 +29,7 @@ ScheduleRead ReadScheduleFile(ScheduleItem& firstItem, OtherScheduleItems& other
     otherItems.fill(ScheduleItem{});
     const std::optional<std::string> path = PathInFilesFolder(kScheduleFileName);
     if (!path) return ScheduleRead::kNotOpened;
-    LineReader reader(path->c_str());
+    LineReader reader(path->c_str(), kScheduleItemCount * kLinesPerItem);
     if (!reader.IsOpen()) return ScheduleRead::kNotOpened;
     ScheduleItem first;
     OtherScheduleItems others;

@@ -136,7 +136,7 @@ TEST(ColorSettings, HugeLinesCostOnlyTheirFirstBytes) {
         ColorSettings expected;
     };
     const std::string padding(100000, ' ');
-    const std::string beyondTheKeptCap(LineReader::kKeptCap, ' ');
+    const std::string beyondTheKeptCap(5 * LineReader::kLineCap, ' ');
     const Case cases[] = {
         {"a long number line",
          "200" + padding + "\r\n100\r\n50\r\n1\r\n80\r\n",

@@ -15,6 +15,10 @@
 
 namespace {
 
+// As many lines as the schedule has: each test's file is read as it would be.
+constexpr size_t kKeptLines = 42;
+constexpr size_t kKeptCap = kKeptLines * LineReader::kLineCap;
+
 using Lines = std::vector<std::string>;
 
 Lines ReadLines(LineReader& reader, int count) {
@@ -26,7 +30,7 @@ Lines ReadLines(LineReader& reader, int count) {
 Lines ReadLines(std::string_view bytes, int count) {
     TempFolder folder;
     TempFolder::WriteFile("f.txt", bytes);
-    LineReader reader("f.txt");
+    LineReader reader("f.txt", kKeptLines);
     return ReadLines(reader, count);
 }
 
@@ -65,13 +69,13 @@ TEST(LineReader, LongLinesKeepTheirFirstBytesAndTheLinesAfterThemCount) {
 
 TEST(LineReader, OnlyWhatIsKeptCountsTowardTheKeptCap) {
     // A line far longer than the kept cap costs the lines after it nothing.
-    const std::string huge(LineReader::kKeptCap + 100, 'h');
+    const std::string huge(kKeptCap + 100, 'h');
     EXPECT_EQ(ReadLines("1\n" + huge + "\n2\n", 4), (Lines{"1", huge.substr(0, kCap), "2", ""}));
 
     // Every line the files have is read whole up to kLineCap...
     Lines kept;
     std::string file;
-    const size_t linesWithinTheCap = LineReader::kKeptCap / kCap;
+    const size_t linesWithinTheCap = kKeptCap / kCap;
     for (size_t i = 0; i < linesWithinTheCap; ++i) {
         kept.push_back(std::string(kCap - 1, static_cast<char>('a' + i % 26)) + "!");
         file += kept.back() + "\r\n";
@@ -88,7 +92,7 @@ TEST(LineReader, ReadingStopsAtTheReadCapAsIfTheFileEndedThere) {
     { std::ofstream("f.txt", std::ios::binary) << "1\n"; }
     ASSERT_EQ(truncate("f.txt", LineReader::kReadCap + 10), 0);
     { std::ofstream("f.txt", std::ios::binary | std::ios::app) << "\n2\n"; }
-    LineReader reader("f.txt");
+    LineReader reader("f.txt", kKeptLines);
     EXPECT_EQ(ReadLines(reader, 3), (Lines{"1", std::string(kCap, '\0'), ""}));
     EXPECT_FALSE(reader.Failed());
 }
@@ -136,7 +140,7 @@ TEST(LineReader, ReadsEachFileInTheEncodingItWasWrittenIn) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         TempFolder::WriteFile("f.txt", c.file);
-        LineReader reader("f.txt");
+        LineReader reader("f.txt", kKeptLines);
         EXPECT_EQ(ReadLines(reader, static_cast<int>(c.lines.size())), c.lines);
     }
 }
@@ -161,7 +165,7 @@ TEST(LineReader, AHugeSparseFileCostsOnlyItsFirstBytes) {
     TempFolder folder;
     { std::ofstream("huge.txt", std::ios::binary) << "42"; }
     ASSERT_EQ(truncate("huge.txt", 1LL << 30), 0);
-    LineReader reader("huge.txt");
+    LineReader reader("huge.txt", kKeptLines);
     ASSERT_TRUE(reader.IsOpen());
     const Lines lines = ReadLines(reader, 3);
     EXPECT_EQ(lines[0], "42" + std::string(kCap - 2, '\0'));
@@ -175,23 +179,23 @@ TEST(LineReader, OnlyRegularFilesOpen) {
         TempFolder folder;
         PlaceFile(c.kind, "f.txt", "1\r\n");
         EXPECT_TRUE(CheckWith(c.kind, [] {
-            LineReader reader("f.txt");
+            LineReader reader("f.txt", kKeptLines);
             const std::string line = reader.Next();
             return (!reader.IsOpen() || reader.Failed()) && line.empty();
         }));
     }
     TempFolder folder;
-    LineReader missing("missing.txt");
+    LineReader missing("missing.txt", kKeptLines);
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ(missing.Next(), "");
     PlaceFile(FileKind::kRegular, "f.txt", "1\r\n");
-    EXPECT_TRUE(LineReader("f.txt").IsOpen());
+    EXPECT_TRUE(LineReader("f.txt", kKeptLines).IsOpen());
 }
 
 TEST(LineReader, AFailedReadIsTold) {
     TempFolder folder;
     PlaceFile(FileKind::kFailingRead, "f.txt");
-    LineReader reader("f.txt");
+    LineReader reader("f.txt", kKeptLines);
     ASSERT_TRUE(reader.IsOpen());
     EXPECT_EQ(reader.Next(), "");
     EXPECT_TRUE(reader.Failed());
@@ -200,19 +204,19 @@ TEST(LineReader, AFailedReadIsTold) {
 TEST(LineReader, AnEmptyOrChangingFileIsUnsettled) {
     TempFolder folder;
     TempFolder::WriteFile("f.txt", "");
-    EXPECT_TRUE(LineReader("f.txt").Unsettled());
+    EXPECT_TRUE(LineReader("f.txt", kKeptLines).Unsettled());
 
     TempFolder::WriteFile("f.txt", "a\nb\n");
-    LineReader steady("f.txt");
+    LineReader steady("f.txt", kKeptLines);
     ReadLines(steady, 3);
     EXPECT_FALSE(steady.Unsettled());
 
-    LineReader growing("f.txt");
+    LineReader growing("f.txt", kKeptLines);
     growing.Next();
     std::ofstream("f.txt", std::ios::binary | std::ios::app) << "c\n";
     EXPECT_TRUE(growing.Unsettled());
 
-    LineReader rewritten("f.txt");
+    LineReader rewritten("f.txt", kKeptLines);
     TempFolder::WriteFile("f.txt", "A\nB\nC\n");  // same size, later time
     struct timespec times[2] = {{0, UTIME_OMIT}, {12345, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, "f.txt", times, 0), 0);
