@@ -10,9 +10,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 }  // namespace
 
-Utf8Decoder::Utf8Decoder(TextEncoding from) : from_(from) {
-    if (from_ != TextEncoding::kUtf8) cd_ = iconv_open("UTF-8", IconvName(from_));
-}
+Utf8Decoder::Utf8Decoder(TextEncoding from) : from_(from) {}
 
 Utf8Decoder::~Utf8Decoder() {
     if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
@@ -37,7 +35,7 @@ void Utf8Decoder::Convert(std::string_view bytes, std::string& out) {
     size_t cutOff = 0;
     if (from_ == TextEncoding::kUtf8) {
         cutOff = CheckUtf8(bytes, out);
-    } else if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+    } else if (Converter() == reinterpret_cast<iconv_t>(-1)) {
         for (size_t i = 0; i < bytes.size(); ++i) out.append(kReplacement);
     } else {
         cutOff = IconvAppend(cd_, bytes, out, [this, &out](std::string_view rest) {
@@ -70,6 +68,14 @@ size_t Utf8Decoder::CheckUtf8(std::string_view bytes, std::string& out) {
         ++at;
     }
     return 0;
+}
+
+iconv_t Utf8Decoder::Converter() {
+    if (!converterOpened_) {
+        converterOpened_ = true;
+        cd_ = iconv_open("UTF-8", IconvName(from_));
+    }
+    return cd_;
 }
 
 size_t Utf8Decoder::InvalidLength() const {

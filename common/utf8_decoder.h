@@ -29,11 +29,15 @@ class Utf8Decoder {
     // UTF-8 needs checking only; iconv would let values past U+10FFFF by.
     // Returns how many bytes at the end wait for the next piece.
     static size_t CheckUtf8(std::string_view bytes, std::string& out);
+    // The converter from `from_`, opened for the first piece that needs it:
+    // a file of ASCII alone, as the colour settings are, loads none.
+    iconv_t Converter();
     // How many bytes at the start of `rest` that iconv cannot convert the
     // replacement stands for.
     size_t InvalidLength() const;
 
     TextEncoding from_;
+    bool converterOpened_ = false;
     iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
     std::string cutOff_;
 };

@@ -1,13 +1,14 @@
 #include "platform/window/wnd_class.h"
 
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/window/icon_pixels.h"
 #include "platform/window/wnd_class_internal.h"
 
 namespace {
@@ -37,12 +38,9 @@ HICON LoadIconA(HINSTANCE /*hInstance*/, const char* lpIconName) {
     if (!resource) {
         QIcon icon;
         for (int size : {16, 32, 48}) {
-            const QString file = QStringLiteral(":/icons/%1/%2.png").arg(id).arg(size);
-            // Read as the PNG it is: guessing the format would load every
-            // image plugin before the window first shows.
-            QImageReader reader(file, "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage image = reader.read();
+            const QResource pixels(QStringLiteral(":/icons/%1/%2.pixels").arg(id).arg(size));
+            if (!pixels.isValid()) continue;
+            const QImage image = IconImage(pixels.uncompressedData());
             if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
         }
         if (icon.isNull()) return nullptr;

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The compositing manager of a screen owns the selection _NET_WM_CM_Sn;
 // XFixes tells of every change of its owner, on Qt's own connection.
@@ -17,19 +19,30 @@ class DesktopAlphaWatch::X11Selection : public QAbstractNativeEventFilter {
   public:
     X11Selection(xcb_connection_t* connection, xcb_window_t window, std::function<void()> changed)
         : connection_(connection), window_(window), changed_(std::move(changed)) {
-        xcb_get_geometry_reply_t* geometry =
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr);
-        if (!geometry) return;
-        hasAlpha_ = geometry->depth == 32;
+        // Asked together and answered in one round trip, before the window
+        // first shows: its depth and root, and the selection's name for
+        // every screen (the root tells which screen is the window's).
+        const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection_, window_);
+        std::vector<std::pair<xcb_window_t, xcb_intern_atom_cookie_t>> selectionsAsked;
         int screen = 0;
         for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection_)); roots.rem;
              xcb_screen_next(&roots), ++screen) {
-            if (roots.data->root == geometry->root) break;
+            selectionsAsked.emplace_back(roots.data->root,
+                                         AskAtom("_NET_WM_CM_S" + QByteArray::number(screen)));
         }
+        const xcb_intern_atom_cookie_t netWmNameAsked = AskAtom("_NET_WM_NAME");
+        const xcb_intern_atom_cookie_t utf8StringAsked = AskAtom("UTF8_STRING");
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, geometryAsked, nullptr);
+        for (const auto& [root, asked] : selectionsAsked) {
+            const xcb_atom_t atom = AtomOf(asked);
+            if (geometry && root == geometry->root) selection_ = atom;
+        }
+        netWmName_ = AtomOf(netWmNameAsked);
+        utf8String_ = AtomOf(utf8StringAsked);
+        if (!geometry) return;
+        hasAlpha_ = geometry->depth == 32;
         free(geometry);
-        selection_ = Atom("_NET_WM_CM_S" + QByteArray::number(screen));
-        netWmName_ = Atom("_NET_WM_NAME");
-        utf8String_ = Atom("UTF8_STRING");
         // Qt has agreed on a version of XFixes on this connection already:
         // it follows the clipboard's owner the same way.
         const xcb_query_extension_reply_t* xfixes =
@@ -81,11 +94,13 @@ class DesktopAlphaWatch::X11Selection : public QAbstractNativeEventFilter {
     }
 
   private:
-    xcb_atom_t Atom(const QByteArray& name) const {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.constData()),
-            nullptr);
+    xcb_intern_atom_cookie_t AskAtom(const QByteArray& name) const {
+        return xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()),
+                               name.constData());
+    }
+
+    xcb_atom_t AtomOf(xcb_intern_atom_cookie_t asked) const {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked, nullptr);
         const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
         free(reply);
         return atom;

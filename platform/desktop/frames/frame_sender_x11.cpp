@@ -24,10 +24,13 @@ namespace {
 // 24- or 32-bit TrueColor visual with 32 bits per pixel takes as they are.
 // Returns the window's depth when it is such a window, else 0.
 uint8_t DepthTakingFramePixels(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    // Both asked before either answer is awaited: one round trip.
+    const xcb_get_window_attributes_cookie_t attributesAsked =
+        xcb_get_window_attributes(connection, window);
+    const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, window);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, attributesAsked, nullptr);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryAsked, nullptr);
     uint8_t depth = 0;
     if (attributes && geometry) {
         const xcb_setup_t* setup = xcb_get_setup(connection);

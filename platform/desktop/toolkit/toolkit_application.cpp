@@ -2,6 +2,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -105,7 +106,11 @@ ToolkitApplication::ToolkitApplication(int& argc, char** argv, bool wholePixels)
                                         QString::fromLatin1(AfxGetAppName()));
     fontConfig.Wait();
     scales.reset();
-    WarnOfMissingFonts();
+    // Told from the event loop, once the first window shows: the question
+    // reads Qt's list of installed fonts, which the first text drawn reads
+    // anyway, and asked here it would hold the window back by a millisecond
+    // and a half.
+    QTimer::singleShot(0, [] { WarnOfMissingFonts(); });
     // Only the main window's destruction ends the loop; closing a message box
     // or hiding a window must not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <QIcon>
+#include <QImage>
 #include <QWindow>
 
 #include <string>
 
 #include "platform/window/wnd.h"
+#include "platform/window/wnd_class_internal.h"
 #include "platform/window/wnd_widget.h"
 #include "tests/platform/window/qt_test_app.h"
 
@@ -36,6 +38,27 @@ TEST(WndClassTest, IconsComeFromTheProgramsResourcesInEverySize) {
         EXPECT_EQ(wnd.SetIcon(icon, FALSE), nullptr);
         EXPECT_EQ(wnd.SetIcon(icon, TRUE), icon);
         EXPECT_FALSE(WindowOf(wnd.GetSafeHwnd())->icon().isNull());
+        return FALSE;
+    });
+}
+
+TEST(WndClassTest, AnIconShowsThePixelsOfItsPngsInEachSize) {
+    RunTestApp([](CWinApp&) {
+        const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(kTestIcon));
+        EXPECT_NE(icon, nullptr);
+        if (!icon) return FALSE;
+        const QIcon& shown = icon->icon;
+        for (int size : {16, 32}) {
+            SCOPED_TRACE(size);
+            const QString png = QStringLiteral(ORBANEL_ICONS_DIR "/%1-apps-orbanel.png").arg(size);
+            // As a pixmap keeps them: premultiplied by their alpha.
+            const QImage drawn = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_FALSE(drawn.isNull());
+            EXPECT_EQ(shown.pixmap(QSize(size, size))
+                          .toImage()
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      drawn);
+        }
         return FALSE;
     });
 }
