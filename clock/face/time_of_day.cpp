@@ -54,7 +54,10 @@ void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
                 const size_t end = word.text.find_last_not_of(' ') + 1;
                 const int left =
                     first == 0 ? 0 : dc.GetTextExtentPoint32A(word.text.substr(0, first)).cx;
-                const int width = dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
+                const int width =
+                    first == 0 && end == word.text.size()
+                        ? cell.cx
+                        : dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
                 word.box = {left, 0, left + width + 1, cell.cy + 1};
             }
         }
@@ -82,7 +85,7 @@ void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
     const auto vAt = [&](int at) {
         return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
     };
-    constexpr int kBand = 24;
+    constexpr int kBand = 72;
     boxes.clear();
     for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
         const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);

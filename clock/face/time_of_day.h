@@ -41,10 +41,12 @@ void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
 // the centre plus `tip`.
 struct TimeHand {
     CPoint tip;
-    // Hold every pixel the pen covers: bands two dozen pixels long along the
-    // line's longer direction, so a slanted hand needs well under half the
-    // box around it, in a few boxes (each box is a copy and a request, which
-    // cost more than its pixels). Within the client.
+    // Hold every pixel the pen covers: bands six dozen pixels long along the
+    // line's longer direction, so a slanted hand of the usual face lies in
+    // one or two boxes and a long one needs well under the box around it
+    // (each box is a copy, a clip and a request, which cost more than its
+    // pixels: a second took a fifth fewer instructions than with bands of
+    // two dozen). Within the client.
     std::vector<CRect> boxes;
 
     bool operator==(const TimeHand& other) const {

@@ -93,10 +93,11 @@ TextInk MakeTextInk(GdiObject* font, std::string_view text) {
     painter.drawStaticText(-kTextMargin, layout);
     painter.end();
 
-    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width(), height = picture.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
