@@ -96,6 +96,7 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     DrawHand(over, pens_.Pen(PenRole::GreenHand), layout_, plan.hands.green);
     over.SelectStockObject(BLACK_PEN);
     KeepTimeRows(windowDC, over, over_);
+    FindOverInk();
 
     under.TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
                          layout_.clientWidth, layout_.clientHeight, key_);
@@ -111,6 +112,28 @@ void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
     CopyBox(*rows.dc, whole, {0, 0, timeRows_.Width(), timeRows_.Height()}, {0, -timeRows_.top});
 }
 
+void FaceLayers::FindOverInk() {
+    const int width = timeRows_.Width(), height = timeRows_.Height();
+    std::vector<DWORD> bits(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const DWORD bytes = static_cast<DWORD>(bits.size() * sizeof(DWORD));
+    // The pixels as the bitmap keeps them: 0x00RRGGBB.
+    const auto key =
+        static_cast<DWORD>(GetRValue(key_) << 16 | GetGValue(key_) << 8 | GetBValue(key_));
+    overInk_.assign(static_cast<size_t>(height), {0, 0});
+    if (over_.bitmap.GetBitmapBits(bytes, bits.data()) != bytes) {
+        // Unread, every pixel counts as ink.
+        overInk_.assign(static_cast<size_t>(height), {0, width});
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const DWORD* row = bits.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        int first = 0, last = width;
+        while (first < width && row[first] == key) ++first;
+        while (last > first && row[last - 1] == key) --last;
+        overInk_[static_cast<size_t>(y)] = {first, last};
+    }
+}
+
 FaceLayers::~FaceLayers() = default;
 
 void FaceLayers::CopyUnder(CDC& to, const CRect& box) {
@@ -121,8 +144,16 @@ void FaceLayers::CopyUnder(CDC& to, const CRect& box) {
 
 void FaceLayers::CopyOver(CDC& to, const CRect& box) {
     const CRect rows = RowsOf(box, timeRows_.top, timeRows_.bottom);
-    to.TransparentBlt(rows.left, rows.top, rows.Width(), rows.Height(), over_.dc.get(), rows.left,
-                      rows.top - timeRows_.top, rows.Width(), rows.Height(), key_);
+    // Only the box around the layer's pixels within `box` is copied.
+    CRect ink;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const auto [first, last] = overInk_[static_cast<size_t>(y - timeRows_.top)];
+        const CRect inRow{std::max(first, rows.left), y, std::min(last, rows.right), y + 1};
+        if (!inRow.IsRectEmpty()) ink.UnionRect(ink, inRow);
+    }
+    if (ink.IsRectEmpty()) return;
+    to.TransparentBlt(ink.left, ink.top, ink.Width(), ink.Height(), over_.dc.get(), ink.left,
+                      ink.top - timeRows_.top, ink.Width(), ink.Height(), key_);
 }
 
 void FaceLayers::CopyStill(CDC& to, const CRect& box) {

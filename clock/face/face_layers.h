@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "clock/calendar/clock_snapshot.h"
 #include "clock/face/face_layout.h"
@@ -57,6 +59,8 @@ class FaceLayers {
     };
     // Keeps of a whole layer only the rows of the time.
     void KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows);
+    // Finds in the kept rows of the layer over the time where it has pixels.
+    void FindOverInk();
 
     COLORREF dialColor_;
     COLORREF key_;
@@ -65,6 +69,10 @@ class FaceLayers {
     int timeTop_ = 0;
     CRect timeRows_;      // the rows of the client where the time's words can lie
     Layer under_, over_;  // those rows of each layer
-    CRect handsReach_;    // the part of the client the time hands can reach
-    Layer still_;         // that part of the still face
+    // For each of those rows, the columns [first, second) where the layer over
+    // the time has pixels (none when first >= second): the words lie mostly
+    // where it has none, and a box there needs nothing of it.
+    std::vector<std::pair<int, int>> overInk_;
+    CRect handsReach_;  // the part of the client the time hands can reach
+    Layer still_;       // that part of the still face
 };

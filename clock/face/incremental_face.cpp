@@ -1,9 +1,18 @@
 #include "clock/face/incremental_face.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "clock/face/face_layers.h"
+#include "clock/face/face_offset.h"
 #include "clock/face/hands.h"
+
+namespace {
+
+int MinuteOfDay(const ClockSnapshot& snapshot) {
+    return snapshot.hour * 60 + snapshot.minute;
+}
+
+}  // namespace
 
 IncrementalFace::IncrementalFace() = default;
 IncrementalFace::~IncrementalFace() = default;
@@ -27,11 +36,10 @@ const std::vector<CRect>& IncrementalFace::Advance(const CRect& clientRect,
                    dialColor,          firstItem,           otherItems};
         rebuild_ = true;
         // The paint works out its moves again once the layers are built.
-        moves_ = {{clientRect}, {}};
+        moves_.boxes.assign(1, clientRect);
         return moves_.boxes;
     }
-    next_ = Place(snapshot);
-    moves_ = WhatMoved(shown_, next_);
+    PlaceAndCompare(snapshot);
     return moves_.boxes;
 }
 
@@ -44,13 +52,16 @@ void IncrementalFace::Paint(CDC& windowDC) {
             windowDC, CRect{0, 0, inputs_.clientWidth, inputs_.clientHeight}, snapshot_,
             inputs_.dialColor, inputs_.firstItem, inputs_.otherItems);
         secondTips_ = SecondHandTips(layers_->Layout());
+        // Not in the paint that starts the clock: from its next minute on.
+        placesDrawn_ = MinuteOfDay(snapshot_);
         shown_ = {};
-        next_ = Place(snapshot_);
-        moves_ = WhatMoved(shown_, next_);
+        PlaceAndCompare(snapshot_);
         rebuild_ = false;
     }
     Compose(windowDC, next_, moves_);
-    shown_ = std::move(next_);
+    DrawMinutesPlaces(windowDC, snapshot_);
+    // The record that was shown before keeps its storage for the next second.
+    std::swap(shown_, next_);
     advanced_ = false;
 }
 
@@ -66,12 +77,13 @@ bool IncrementalFace::LayersShow(const CRect& clientRect, const ClockSnapshot& s
            was.firstItem == firstItem && was.otherItems == otherItems;
 }
 
-IncrementalFace::Shown IncrementalFace::Place(const ClockSnapshot& snapshot) const {
+void IncrementalFace::PlaceAndCompare(const ClockSnapshot& snapshot) {
     const FaceLayout& layout = layers_->Layout();
-    return {PlaceTimeWords(layers_->PanelFontDC(), layout.clientWidth, layers_->TimeTop(), snapshot,
-                           shown_.words),
-            PlaceTimeHands(snapshot, layout, PenTable::Width(PenRole::Dial), secondTips_,
-                           shown_.hands)};
+    PlaceTimeWords(layers_->PanelFontDC(), layout.clientWidth, layers_->TimeTop(), snapshot,
+                   shown_.words, next_.words);
+    PlaceTimeHands(snapshot, layout, PenTable::Width(PenRole::Dial), secondTips_, shown_.hands,
+                   next_.hands);
+    WhatMoved(shown_, next_, moves_);
 }
 
 // What moved is put together where it was and where it is now. A word that
@@ -79,9 +91,9 @@ IncrementalFace::Shown IncrementalFace::Place(const ClockSnapshot& snapshot) con
 // box is put together whole. The time hands lie over every other part in one
 // opaque colour, so a hand that did not move needs no box of its own: it is
 // drawn again only within the boxes it crosses.
-IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown& now) {
-    Moves moves;
-    std::vector<CRect>& boxes = moves.boxes;
+void IncrementalFace::WhatMoved(const Shown& was, const Shown& now, Moves& moves) {
+    std::vector<CRect>& boxes = allBoxes_;
+    boxes.clear();
     moves.wordDrawn.assign(now.words.size(), false);
     const bool sameWords = was.words.size() == now.words.size();
     if (!sameWords) {
@@ -93,7 +105,8 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
         boxes.push_back(now.words[i].box);
         moves.wordDrawn[i] = true;
     }
-    std::vector<CRect> handBoxes;
+    std::vector<CRect>& handBoxes = handBoxes_;
+    handBoxes.clear();
     for (size_t i = 0; i < now.hands.size(); ++i) {
         moves.handMoved[i] = now.hands[i] != was.hands[i];
         if (!moves.handMoved[i]) continue;
@@ -116,8 +129,7 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
             }
         }
     }
-    boxes = DistinctBoxes(boxes);
-    return moves;
+    DistinctBoxes(boxes, moves.boxes);
 }
 
 // Where a word is drawn the box is built up in the paint pass's order: the
@@ -128,25 +140,24 @@ IncrementalFace::Moves IncrementalFace::WhatMoved(const Shown& was, const Shown&
 // colour, and wherever the window was not put together again it shows the
 // hand already.
 void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& moves) {
-    std::vector<const TimeWord*> words;
-    for (size_t i = 0; i < now.words.size(); ++i) {
-        if (moves.wordDrawn[i]) words.push_back(&now.words[i]);
-    }
-    std::vector<const CRect*> underWords;
-    for (const CRect& box : moves.boxes) {
-        const bool word = std::any_of(words.begin(), words.end(), [&](const TimeWord* w) {
+    const auto underWord = [&](const CRect& box) {
+        for (size_t i = 0; i < now.words.size(); ++i) {
             CRect shared;
-            return shared.IntersectRect(w->box, box);
-        });
-        if (word) {
-            underWords.push_back(&box);
+            if (moves.wordDrawn[i] && shared.IntersectRect(now.words[i].box, box)) return true;
+        }
+        return false;
+    };
+    for (const CRect& box : moves.boxes) {
+        if (underWord(box)) {
             layers_->CopyUnder(windowDC, box);
         } else {
             layers_->CopyStill(windowDC, box);
         }
     }
-    DrawWords(windowDC, words);
-    for (const CRect* box : underWords) layers_->CopyOver(windowDC, *box);
+    DrawWords(windowDC, now, moves);
+    for (const CRect& box : moves.boxes) {
+        if (underWord(box)) layers_->CopyOver(windowDC, box);
+    }
     for (size_t i = 0; i < now.hands.size(); ++i) {
         const TimeHand& hand = now.hands[i];
         if (moves.handMoved[i]) {
@@ -163,10 +174,47 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
 
 // All the shadows first, as in the whole text, then the words, in the panel
 // font, the DC's own, without a background.
-void IncrementalFace::DrawWords(CDC& dc, const std::vector<const TimeWord*>& words) {
+void IncrementalFace::DrawWords(CDC& dc, const Shown& now, const Moves& moves) {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
-    for (const TimeWord* word : words) dc.TextOutA(word->cell.x + 1, word->cell.y + 1, word->text);
+    for (size_t i = 0; i < now.words.size(); ++i) {
+        const TimeWord& word = now.words[i];
+        if (moves.wordDrawn[i]) dc.TextOutA(word.cell.x + 1, word.cell.y + 1, word.text);
+    }
     dc.SetTextColor(layers_->DialColor());
-    for (const TimeWord* word : words) dc.TextOutA(word->cell.x, word->cell.y, word->text);
+    for (size_t i = 0; i < now.words.size(); ++i) {
+        const TimeWord& word = now.words[i];
+        if (moves.wordDrawn[i]) dc.TextOutA(word.cell.x, word.cell.y, word.text);
+    }
+}
+
+// The layer keeps the pixels of each line it draws, and making them is the
+// dearest part of a second: most of Qt's painting runs for it, cold after
+// the sleep. The minute hand takes a new place every few seconds, so the
+// places it takes in the rest of the minute, and the hour hand's in the next,
+// are drawn in its first second, within an empty clip: nothing shows, and the
+// seconds after find them made. Not where the hand takes more places than the
+// layer keeps beside the second hand's sixty.
+void IncrementalFace::DrawMinutesPlaces(CDC& windowDC, const ClockSnapshot& snapshot) {
+    constexpr size_t kMostPlaces = 16;
+    if (MinuteOfDay(snapshot) == placesDrawn_) return;
+    placesDrawn_ = MinuteOfDay(snapshot);
+    const FaceLayout& layout = layers_->Layout();
+    std::array<CPoint, kMostPlaces> places;
+    size_t count = 0;
+    ClockSnapshot later = snapshot;
+    for (; later.second < 60; ++later.second) {
+        const CPoint tip = FaceOffset(ComputeHandAngles(later).minute, layout.minuteHandLength);
+        if (count > 0 && tip.x == places[count - 1].x && tip.y == places[count - 1].y) continue;
+        if (count + 1 == kMostPlaces) return;
+        places[count++] = tip;
+    }
+    later.second = 0;
+    later.minute = (snapshot.minute + 1) % 60;
+    later.hour12 = later.minute == 0 ? (snapshot.hour12 + 1) % 12 : snapshot.hour12;
+    places[count++] = FaceOffset(ComputeHandAngles(later).hour, layout.hourHandLength);
+    windowDC.IntersectClipRect(CRect{});
+    for (size_t i = 0; i < count; ++i) DrawHand(windowDC, layers_->DialPen(), layout, places[i]);
+    windowDC.SelectClipRgn(nullptr);
+    windowDC.SelectStockObject(BLACK_PEN);
 }

@@ -64,10 +64,14 @@ class IncrementalFace {
 
     bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot, COLORREF dialColor,
                     const ScheduleItem& firstItem, const OtherScheduleItems& otherItems) const;
-    Shown Place(const ClockSnapshot& snapshot) const;
-    static Moves WhatMoved(const Shown& was, const Shown& now);
+    // Places the words and hands of `snapshot` in `next_` and finds in
+    // `moves_` what moved from `shown_`. A second allocates nothing: both
+    // records and the moves keep their storage from one second to the next.
+    void PlaceAndCompare(const ClockSnapshot& snapshot);
+    void WhatMoved(const Shown& was, const Shown& now, Moves& moves);
     void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
-    void DrawWords(CDC& dc, const std::vector<const TimeWord*>& words);
+    void DrawWords(CDC& dc, const Shown& now, const Moves& moves);
+    void DrawMinutesPlaces(CDC& windowDC, const ClockSnapshot& snapshot);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
@@ -81,4 +85,9 @@ class IncrementalFace {
     bool rebuild_ = true;
     Shown next_;
     Moves moves_;
+    // The minute (hour × 60 + minute) whose hand places were last drawn
+    // ahead; -1 for none since the layers were built.
+    int placesDrawn_ = -1;
+    // Room for working out the moves, kept between seconds.
+    std::vector<CRect> handBoxes_, allBoxes_;
 };

@@ -29,18 +29,19 @@ bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box) {
     });
 }
 
-std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
-                                     const std::vector<TimeWord>& before) {
+void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
+                    const std::vector<TimeWord>& before, std::vector<TimeWord>& words) {
     // Each word where it stands in the whole text, which is as wide as its
     // words together: exact for fonts that do not kern across a space, as
     // the panel font does not. A word's box is placed within its cell as the
     // same word's was, or measured.
     TimeWords texts = FormatTimeWords(snapshot);
-    std::vector<TimeWord> words(texts.size());
+    words.resize(texts.size());
     int whole = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
         TimeWord& word = words[i];
         word.text = std::move(texts[i]);
+        word.box = {};
         if (i < before.size() && before[i].text == word.text) {
             word.advance = before[i].advance;
             word.box = before[i].box;
@@ -53,7 +54,10 @@ std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSna
                 const size_t end = word.text.find_last_not_of(' ') + 1;
                 const int left =
                     first == 0 ? 0 : dc.GetTextExtentPoint32A(word.text.substr(0, first)).cx;
-                const int width = dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
+                const int width =
+                    first == 0 && end == word.text.size()
+                        ? cell.cx
+                        : dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
                 word.box = {left, 0, left + width + 1, cell.cy + 1};
             }
         }
@@ -65,10 +69,10 @@ std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSna
         word.box.OffsetRect(x, top);
         x += word.advance;
     }
-    return words;
 }
 
-std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client) {
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+               std::vector<CRect>& boxes) {
     // How far the pen's ink reaches out of the line's own box: half the pen
     // at the round ends, and a pixel for rounding on either side.
     const int reach = penWidth / 2 + 2;
@@ -81,8 +85,8 @@ std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& 
     const auto vAt = [&](int at) {
         return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
     };
-    constexpr int kBand = 24;
-    std::vector<CRect> boxes;
+    constexpr int kBand = 72;
+    boxes.clear();
     for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
         const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);
         const double v0 = vAt(u0 - reach), v1 = vAt(u1 - 1 + reach);
@@ -91,7 +95,6 @@ std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& 
         const CRect band = xMajor ? CRect{u0, first, u1, last} : CRect{first, u0, last, u1};
         if (CRect inside; inside.IntersectRect(band, client)) boxes.push_back(inside);
     }
-    return boxes;
 }
 
 std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout) {
@@ -102,8 +105,9 @@ std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout) {
     return tips;
 }
 
-TimeHands PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
-                         const std::array<CPoint, 60>& secondTips, const TimeHands& before) {
+void PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
+                    const std::array<CPoint, 60>& secondTips, const TimeHands& before,
+                    TimeHands& hands) {
     const HandAngles angles = ComputeHandAngles(snapshot);
     const bool tabled = snapshot.second >= 0 && snapshot.second < 60;
     const std::array<CPoint, 3> tips = {
@@ -114,19 +118,19 @@ TimeHands PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout
     };
     const CPoint center{layout.centerX, layout.centerY};
     const CRect client{0, 0, layout.clientWidth, layout.clientHeight};
-    TimeHands hands;
     for (size_t i = 0; i < hands.size(); ++i) {
         hands[i].tip = tips[i];
-        hands[i].boxes =
-            hands[i] == before[i]
-                ? before[i].boxes
-                : LineBoxes(center, {center.x + tips[i].x, center.y + tips[i].y}, penWidth, client);
+        if (hands[i] == before[i]) {
+            hands[i].boxes = before[i].boxes;
+        } else {
+            LineBoxes(center, {center.x + tips[i].x, center.y + tips[i].y}, penWidth, client,
+                      hands[i].boxes);
+        }
     }
-    return hands;
 }
 
-std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
-    std::vector<CRect> distinct;
+void DistinctBoxes(const std::vector<CRect>& boxes, std::vector<CRect>& distinct) {
+    distinct.clear();
     for (size_t i = 0; i < boxes.size(); ++i) {
         const CRect& box = boxes[i];
         if (box.IsRectEmpty()) continue;
@@ -136,7 +140,6 @@ std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes) {
         }
         if (!held) distinct.push_back(box);
     }
-    return distinct;
 }
 
 std::vector<CRect> MergedBoxes(std::vector<CRect> boxes) {

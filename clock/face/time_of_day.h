@@ -28,22 +28,25 @@ struct TimeWord {
     }
 };
 
-// The words of `snapshot`'s time of day, right-aligned at `right` with their
-// top at `top`, each measured on `dc` in its current font, the panel font.
-// Words that `before` holds at the same place in the text keep their widths:
-// only a new word is measured. The panel font's glyphs lie within their
-// cells, so a word's box holds all its ink.
-std::vector<TimeWord> PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
-                                     const std::vector<TimeWord>& before);
+// Puts in `words` the words of `snapshot`'s time of day, right-aligned at
+// `right` with their top at `top`, each measured on `dc` in its current font,
+// the panel font. Words that `before` holds at the same place in the text keep
+// their widths: only a new word is measured. The panel font's glyphs lie
+// within their cells, so a word's box holds all its ink. What `words` held is
+// written over, its storage kept.
+void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
+                    const std::vector<TimeWord>& before, std::vector<TimeWord>& words);
 
 // The hour, minute or second hand: a line in the dial pen from the centre to
 // the centre plus `tip`.
 struct TimeHand {
     CPoint tip;
-    // Hold every pixel the pen covers: bands two dozen pixels long along the
-    // line's longer direction, so a slanted hand needs well under half the
-    // box around it, in a few boxes (each box is a copy and a request, which
-    // cost more than its pixels). Within the client.
+    // Hold every pixel the pen covers: bands six dozen pixels long along the
+    // line's longer direction, so a slanted hand of the usual face lies in
+    // one or two boxes and a long one needs well under the box around it
+    // (each box is a copy, a clip and a request, which cost more than its
+    // pixels: a second took a fifth fewer instructions than with bands of
+    // two dozen). Within the client.
     std::vector<CRect> boxes;
 
     bool operator==(const TimeHand& other) const {
@@ -54,20 +57,24 @@ struct TimeHand {
 // Hour, minute and second, in the order they are drawn.
 using TimeHands = std::array<TimeHand, 3>;
 
-// The boxes of a line from `from` to `to` drawn with a pen `penWidth` wide,
-// within `client`.
-std::vector<CRect> LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client);
+// Puts in `boxes` (written over) the boxes of a line from `from` to `to` drawn
+// with a pen `penWidth` wide, within `client`.
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+               std::vector<CRect>& boxes);
 
-// Where the time hands of `snapshot` lie on `layout` with a pen `penWidth`
-// wide. A hand whose tip `before` already has keeps its boxes; the second
-// hand's sixty tips are kept in `secondTips`, made for this layout.
-TimeHands PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
-                         const std::array<CPoint, 60>& secondTips, const TimeHands& before);
+// Puts in `hands` where the time hands of `snapshot` lie on `layout` with a
+// pen `penWidth` wide. A hand whose tip `before` already has keeps its boxes;
+// the second hand's sixty tips are kept in `secondTips`, made for this layout.
+// What `hands` held is written over, its storage kept.
+void PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int penWidth,
+                    const std::array<CPoint, 60>& secondTips, const TimeHands& before,
+                    TimeHands& hands);
 // The second hand's tips for each second of a minute on `layout`.
 std::array<CPoint, 60> SecondHandTips(const FaceLayout& layout);
 
-// Each box of `boxes` once, none that another holds.
-std::vector<CRect> DistinctBoxes(const std::vector<CRect>& boxes);
+// Puts in `distinct` (written over) each box of `boxes` once, none that
+// another holds.
+void DistinctBoxes(const std::vector<CRect>& boxes, std::vector<CRect>& distinct);
 // `boxes` with those that lie mostly over each other merged: two become the
 // box around both where it holds no more pixels than the two together. Each
 // box is a copy and a request, which cost more than its pixels.

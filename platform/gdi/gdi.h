@@ -98,6 +98,10 @@ class CBitmap : public CGdiObject {
     // One plane of one bit per pixel is monochrome, anything else colour; the
     // bits start black.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel);
+    // Copies up to `count` bytes of a colour bitmap's pixels into `bits`, row
+    // after row from the top, a pixel a DWORD 0x00RRGGBB; returns the bytes
+    // copied. A monochrome bitmap is refused (0).
+    DWORD GetBitmapBits(DWORD count, void* bits) const;
     operator HBITMAP() const { return m_hObject; }
 };
 

@@ -22,7 +22,11 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     const QRect drawing = dc.DrawingRect();
+    // A region's rects run from the top down: those above the clip are
+    // passed over, and none below it is visited.
     for (const QRect& rect : region) {
+        if (rect.top() + origin.y() > drawing.bottom()) break;
+        if (rect.bottom() + origin.y() < drawing.top()) continue;
         // Clipped here: QRect's own intersection is a call into Qt per rect.
         const int left = std::max(rect.left() + origin.x(), drawing.left());
         const int right = std::min(rect.right() + origin.x(), drawing.right());

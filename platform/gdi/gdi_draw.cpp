@@ -278,9 +278,10 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     if (!direct) return FALSE;
     CopyRows(*direct, m_hDC->DrawingRect(), to, from->bitmap->image, QPoint(xSrc, ySrc),
              [key](QRgb* target, const QRgb* pixels, int count) {
+                 // Mostly the key: a pixel is written only where it is not.
                  for (int i = 0; i < count; ++i) {
                      const QRgb pixel = pixels[i];
-                     target[i] = ((pixel ^ key) & 0xFFFFFF) != 0 ? pixel : target[i];
+                     if (((pixel ^ key) & 0xFFFFFF) != 0) target[i] = pixel;
                  }
              });
     return TRUE;

@@ -256,3 +256,20 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
     if (m_hObject) return FALSE;
     return Attach(NewBitmap(width, height, planes * bitsPerPixel == 1));
 }
+
+DWORD CBitmap::GetBitmapBits(DWORD count, void* bits) const {
+    if (!m_hObject || !bits || m_hObject->image.format() != QImage::Format_RGB32) return 0;
+    const QImage& image = m_hObject->image;
+    auto* to = static_cast<DWORD*>(bits);
+    DWORD copied = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (count - copied < sizeof(DWORD)) return copied;
+            // The byte that Qt keeps opaque is unused in a bitmap's pixels.
+            *to++ = row[x] & RGB_MASK;
+            copied += sizeof(DWORD);
+        }
+    }
+    return copied;
+}

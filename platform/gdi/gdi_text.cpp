@@ -1,6 +1,7 @@
 // Text output and measuring.
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "common/text_encoding.h"
@@ -88,13 +89,17 @@ void DrawInk(DeviceContext& dc, const QImage& mask, QPoint at, COLORREF color) {
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
         const uchar* bits = maskBits + (y - at.y()) * maskStride;
         auto* row = reinterpret_cast<QRgb*>(surface + y * surfaceStride);
-        // Most of a text's cell is bare: eight pixels at a time are skipped.
+        // Most of a text's cell is bare: eight pixels at a time are skipped,
+        // and within a byte only its covered pixels are visited.
         const int first = rows.left() - at.x(), last = rows.right() - at.x();
+        QRgb* const cell = row + at.x();
         for (int byte = first >> 3; byte <= last >> 3; ++byte) {
-            const uchar eight = bits[byte];
-            if (eight == 0) continue;
-            for (int bit = std::max(byte * 8, first); bit <= std::min(byte * 8 + 7, last); ++bit) {
-                if (eight & (0x80 >> (bit & 7))) row[at.x() + bit] = pixel;
+            unsigned eight = bits[byte];
+            if (byte == first >> 3) eight &= 0xFFu >> (first & 7);
+            if (byte == last >> 3) eight &= 0xFF00u >> ((last & 7) + 1);
+            for (; eight != 0; eight &= eight - 1) {
+                // The lowest bit set is the rightmost covered pixel of the eight.
+                cell[byte * 8 + 7 - std::countr_zero(eight)] = pixel;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_image_dc.h"
@@ -82,6 +83,31 @@ TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     monochrome.Attach(::CreateCompatibleDC(nullptr));
     EXPECT_FALSE(window.TransparentBlt(0, 0, 1, 1, &monochrome, 0, 0, 1, 1, key))
         << "between full-colour pictures only";
+}
+
+// A bitmap's bits come row after row from the top, each pixel 0x00RRGGBB, as
+// far as the buffer reaches; a monochrome bitmap gives none.
+TEST(GdiCopies, BitmapBitsArePixelsRowAfterRow) {
+    CImageDC window(4, 3);
+    const auto colour = [](int x, int y) { return RGB(x * 60, y * 100, 7); };
+    Painted from(window, 4, 3, colour);
+    std::vector<DWORD> bits(12, 0xDEADBEEF);
+    ASSERT_EQ(from.bitmap.GetBitmapBits(48, bits.data()), 48u);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const COLORREF c = colour(x, y);
+            EXPECT_EQ(bits[static_cast<size_t>(y * 4 + x)],
+                      DWORD(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)))
+                << x << ", " << y;
+        }
+    }
+    bits.assign(12, 0xDEADBEEF);
+    EXPECT_EQ(from.bitmap.GetBitmapBits(22, bits.data()), 20u) << "whole pixels that fit";
+    EXPECT_EQ(bits[4], DWORD(100 << 8 | 7)) << "the second row starts after the first";
+    EXPECT_EQ(bits[5], 0xDEADBEEFu);
+    CBitmap monochrome;
+    monochrome.CreateBitmap(8, 1, 1, 1);
+    EXPECT_EQ(monochrome.GetBitmapBits(48, bits.data()), 0u);
 }
 
 // Each kind of drawing, straight into the rows or through a painter begun
