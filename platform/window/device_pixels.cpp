@@ -18,20 +18,51 @@ int WholeScaleOf(const QWindow& window) {
 
 QImage ScaledBox(const QImage& frame, const QRect& box, int factor) {
     QImage scaled(box.size() * factor, frame.format());
-    for (int y = 0; y < box.height(); ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(frame.constScanLine(box.y() + y));
-        auto* first = reinterpret_cast<uint32_t*>(scaled.scanLine(y * factor));
-        for (int x = 0; x < box.width(); ++x) {
-            for (int copy = 0; copy < factor; ++copy) *first++ = source[box.x() + x];
+    ScaleBoxInto(frame, box, factor, scaled, QPoint(0, 0));
+    return scaled;
+}
+
+namespace {
+
+// The two rows of a box's pixels doubled each way, four pixels at a time:
+// written so, the compiler makes each four two shuffles and four stores.
+void DoubleRow(const uint32_t* source, int width, uint32_t* top, uint32_t* bottom) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const uint32_t doubled[8] = {source[x],     source[x],     source[x + 1], source[x + 1],
+                                     source[x + 2], source[x + 2], source[x + 3], source[x + 3]};
+        std::memcpy(top + 2 * x, doubled, sizeof doubled);
+        std::memcpy(bottom + 2 * x, doubled, sizeof doubled);
+    }
+    for (; x < width; ++x)
+        top[2 * x] = top[2 * x + 1] = bottom[2 * x] = bottom[2 * x + 1] = source[x];
+}
+
+}  // namespace
+
+// Through the rows' own pointers: a call into QImage per row, or a loop over
+// each copy of each pixel, costs more than the pixels do.
+void ScaleBoxInto(const QImage& frame, const QRect& box, int factor, QImage& screen, QPoint at) {
+    const qsizetype fromStride = frame.bytesPerLine();
+    const qsizetype toStride = screen.bytesPerLine();
+    const uchar* from = frame.constBits() + box.y() * fromStride + qsizetype{box.x()} * 4;
+    uchar* to = screen.bits() + at.y() * toStride + qsizetype{at.x()} * 4;
+    const auto rowBytes = static_cast<size_t>(box.width()) * 4 * static_cast<size_t>(factor);
+    for (int y = 0; y < box.height(); ++y, from += fromStride) {
+        const auto* source = reinterpret_cast<const uint32_t*>(from);
+        auto* first = reinterpret_cast<uint32_t*>(to);
+        if (factor == 2) {
+            DoubleRow(source, box.width(), first, reinterpret_cast<uint32_t*>(to + toStride));
+            to += 2 * toStride;
+            continue;
         }
+        for (int x = 0; x < box.width(); ++x) std::fill_n(first + x * factor, factor, source[x]);
+        to += toStride;
         // The other rows of the squares are the same as the first.
-        const auto rowBytes = static_cast<size_t>(scaled.bytesPerLine());
-        for (int copy = 1; copy < factor; ++copy) {
-            std::memcpy(scaled.scanLine(y * factor + copy), scaled.constScanLine(y * factor),
-                        rowBytes);
+        for (int copy = 1; copy < factor; ++copy, to += toStride) {
+            std::memcpy(to, first, rowBytes);
         }
     }
-    return scaled;
 }
 
 QRect ScaledRect(const QRect& rect, int factor) {

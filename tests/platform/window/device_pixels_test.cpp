@@ -46,6 +46,35 @@ TEST_P(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
     }
 }
 
+// Into a screen's frame, the squares land where the box's pixels lie on the
+// screen, and nothing around them changes.
+TEST_P(DevicePixelsTest, ABoxScaledIntoTheScreenChangesOnlyItsSquares) {
+    const QImage frame = NumberedFrame(7, 5, GetParam());
+    constexpr QRgb kUntouched = 0xff123456;
+    struct Case {
+        QRect box;
+        int factor;
+    };
+    for (const Case& c :
+         {Case{QRect(0, 0, 7, 5), 2}, Case{QRect(2, 1, 3, 4), 2}, Case{QRect(6, 4, 1, 1), 3},
+          Case{QRect(1, 3, 5, 2), 3}, Case{QRect(3, 0, 2, 5), 4}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "box " << c.box.x() << ',' << c.box.y() << ' ' << c.box.width() << 'x'
+                     << c.box.height() << " factor " << c.factor);
+        QImage screen(frame.size() * c.factor, frame.format());
+        screen.fill(kUntouched);
+        const QRect squares = ScaledRect(c.box, c.factor);
+        ScaleBoxInto(frame, c.box, c.factor, screen, squares.topLeft());
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb expected =
+                    squares.contains(x, y) ? frame.pixel(x / c.factor, y / c.factor) : kUntouched;
+                ASSERT_EQ(screen.pixel(x, y), expected) << "at " << x << ',' << y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, DevicePixelsTest,
                          testing::Values(QImage::Format_RGB32,
                                          QImage::Format_ARGB32_Premultiplied));
