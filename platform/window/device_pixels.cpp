@@ -24,15 +24,24 @@ QImage ScaledBox(const QImage& frame, const QRect& box, int factor) {
 
 namespace {
 
-// The two rows of a box's pixels doubled each way, four pixels at a time:
-// written so, the compiler makes each four two shuffles and four stores.
-void DoubleRow(const uint32_t* source, int width, uint32_t* top, uint32_t* bottom) {
+// Four pixels, in one vector register.
+using FourPixels = uint32_t __attribute__((vector_size(16)));
+
+// The two rows of a box's pixels doubled each way, four pixels at a time,
+// each four two shuffles and four stores. Kept out of line: inlined into its
+// caller, GCC 12 takes the shuffled pixels through the stack.
+[[gnu::noinline]] void DoubleRow(const uint32_t* source, int width, uint32_t* top,
+                                 uint32_t* bottom) {
     int x = 0;
     for (; x + 4 <= width; x += 4) {
-        const uint32_t doubled[8] = {source[x],     source[x],     source[x + 1], source[x + 1],
-                                     source[x + 2], source[x + 2], source[x + 3], source[x + 3]};
-        std::memcpy(top + 2 * x, doubled, sizeof doubled);
-        std::memcpy(bottom + 2 * x, doubled, sizeof doubled);
+        FourPixels four;
+        std::memcpy(&four, source + x, sizeof four);
+        const FourPixels low = __builtin_shufflevector(four, four, 0, 0, 1, 1);
+        const FourPixels high = __builtin_shufflevector(four, four, 2, 2, 3, 3);
+        std::memcpy(top + 2 * x, &low, sizeof low);
+        std::memcpy(top + 2 * x + 4, &high, sizeof high);
+        std::memcpy(bottom + 2 * x, &low, sizeof low);
+        std::memcpy(bottom + 2 * x + 4, &high, sizeof high);
     }
     for (; x < width; ++x)
         top[2 * x] = top[2 * x + 1] = bottom[2 * x] = bottom[2 * x + 1] = source[x];
