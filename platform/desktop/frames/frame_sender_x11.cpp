@@ -107,11 +107,21 @@ class X11FrameSender : public FrameSender {
     void Send(const QImage& frame, const std::vector<QRect>& boxes) override {
         const int factor = WholeScaleOf(window_);
         const bool shared = sharedPixels_ && frame.constBits() == sharedPixels_;
+        // Made once for each size: where it cannot be, not tried every second.
+        const QSize screenSize = factor > 1 && sharesMemory_ ? frame.size() * factor : QSize();
+        if (screenSize != screenTried_) {
+            screenTried_ = screenSize;
+            screen_ = MakeSharedFrame(connection_, screenSize).value_or(SharedFrame{});
+        }
         for (const QRect& box : boxes) {
             if (factor == 1 && shared) {
-                SendSharedBox(frame, box);
+                SendSharedBox(frame, box, sharedSegment_);
             } else if (factor == 1) {
                 SendBox(frame, box, box.topLeft());
+            } else if (!screen_.image.isNull()) {
+                const QRect rect = ScaledRect(box, factor);
+                ScaleBoxInto(frame, box, factor, screen_.image, rect.topLeft());
+                SendSharedBox(screen_.image, rect, screen_.segment);
             } else {
                 SendScaledBox(frame, box, factor);
             }
@@ -167,7 +177,7 @@ class X11FrameSender : public FrameSender {
         SendBox(scaled, scaled.rect(), box.topLeft() * factor);
     }
 
-    void SendSharedBox(const QImage& frame, const QRect& box) {
+    void SendSharedBox(const QImage& frame, const QRect& box, xcb_shm_seg_t segment) {
         const auto width = static_cast<uint16_t>(box.width());
         const auto height = static_cast<uint16_t>(box.height());
         const auto x = static_cast<int16_t>(box.x());
@@ -175,7 +185,7 @@ class X11FrameSender : public FrameSender {
         xcb_shm_put_image(connection_, id_, gc_, static_cast<uint16_t>(frame.width()),
                           static_cast<uint16_t>(frame.height()), static_cast<uint16_t>(x),
                           static_cast<uint16_t>(y), width, height, x, y, depth_,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, sharedSegment_, 0);
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, segment, 0);
     }
 
     // Puts `box` of `frame` at `to` in the window.
@@ -218,6 +228,11 @@ class X11FrameSender : public FrameSender {
     // The pixels of the frame last made in a shared segment, and the segment.
     const uchar* sharedPixels_ = nullptr;
     xcb_shm_seg_t sharedSegment_ = 0;
+    // On a screen of smaller pixels, the frame as the screen shows it, in a
+    // shared segment: each box is scaled into it and sent from there, with
+    // neither a picture made nor its pixels written to the connection.
+    SharedFrame screen_{};
+    QSize screenTried_;
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ int WholeScaleOf(const QWindow& window);
 // `box` of `frame` (32 bits a pixel) with each pixel a `factor` × `factor`
 // square, in the frame's format: the box as the screen shows it.
 QImage ScaledBox(const QImage& frame, const QRect& box, int factor);
+// The same squares written into `screen` (of the frame's format) from `at`,
+// where they lie within it.
+void ScaleBoxInto(const QImage& frame, const QRect& box, int factor, QImage& screen, QPoint at);
 
 // `rect` of the frame in screen pixels.
 QRect ScaledRect(const QRect& rect, int factor);

@@ -18,21 +18,29 @@ QImage NumberedFrame(int width, int height, QImage::Format format) {
     return frame;
 }
 
+// Boxes of a 7 × 5 frame: at scale 2 four pixels of a row are doubled at
+// once, so widths of 4, of less and of more than a multiple of 4.
+struct ScaleCase {
+    QRect box;
+    int factor;
+};
+const ScaleCase kScaleCases[] = {
+    {QRect(0, 0, 7, 5), 1}, {QRect(0, 0, 7, 5), 2}, {QRect(2, 1, 3, 4), 2}, {QRect(1, 0, 4, 5), 2},
+    {QRect(6, 4, 1, 1), 3}, {QRect(1, 3, 5, 2), 3}, {QRect(3, 0, 2, 5), 4},
+};
+
+testing::Message Described(const ScaleCase& c) {
+    return testing::Message() << "box " << c.box.x() << ',' << c.box.y() << ' ' << c.box.width()
+                              << 'x' << c.box.height() << " factor " << c.factor;
+}
+
 // The frame of a window with alpha in its pixels keeps it when scaled.
 class DevicePixelsTest : public testing::TestWithParam<QImage::Format> {};
 
 TEST_P(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
     const QImage frame = NumberedFrame(7, 5, GetParam());
-    struct Case {
-        QRect box;
-        int factor;
-    };
-    for (const Case& c :
-         {Case{QRect(0, 0, 7, 5), 1}, Case{QRect(0, 0, 7, 5), 2}, Case{QRect(2, 1, 3, 4), 2},
-          Case{QRect(6, 4, 1, 1), 3}, Case{QRect(1, 3, 5, 2), 3}}) {
-        SCOPED_TRACE(testing::Message()
-                     << "box " << c.box.x() << ',' << c.box.y() << ' ' << c.box.width() << 'x'
-                     << c.box.height() << " factor " << c.factor);
+    for (const ScaleCase& c : kScaleCases) {
+        SCOPED_TRACE(Described(c));
         const QImage scaled = ScaledBox(frame, c.box, c.factor);
         ASSERT_EQ(scaled.size(), c.box.size() * c.factor);
         ASSERT_EQ(scaled.format(), frame.format());
@@ -41,6 +49,27 @@ TEST_P(DevicePixelsTest, EachPixelOfTheBoxBecomesAWholeSquare) {
                 ASSERT_EQ(scaled.pixel(x, y),
                           frame.pixel(c.box.x() + x / c.factor, c.box.y() + y / c.factor))
                     << "at " << x << ',' << y;
+            }
+        }
+    }
+}
+
+// Into a screen's frame, the squares land where the box's pixels lie on the
+// screen, and nothing around them changes.
+TEST_P(DevicePixelsTest, ABoxScaledIntoTheScreenChangesOnlyItsSquares) {
+    const QImage frame = NumberedFrame(7, 5, GetParam());
+    constexpr QRgb kUntouched = 0xff123456;
+    for (const ScaleCase& c : kScaleCases) {
+        SCOPED_TRACE(Described(c));
+        QImage screen(frame.size() * c.factor, frame.format());
+        screen.fill(kUntouched);
+        const QRect squares = ScaledRect(c.box, c.factor);
+        ScaleBoxInto(frame, c.box, c.factor, screen, squares.topLeft());
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb expected =
+                    squares.contains(x, y) ? frame.pixel(x / c.factor, y / c.factor) : kUntouched;
+                ASSERT_EQ(screen.pixel(x, y), expected) << "at " << x << ',' << y;
             }
         }
     }
