@@ -98,11 +98,13 @@ GdiObject* NewFont(const QFont& font, std::string key) {
     return object;
 }
 
-GdiObject* NewBitmap(int width, int height, bool monochrome) {
+// The bits start black: 0 is black in each table of colours.
+GdiObject* NewBitmap(int width, int height, QImage::Format format) {
     if (width <= 0 || height <= 0) return nullptr;
-    QImage image(width, height, monochrome ? QImage::Format_Mono : QImage::Format_RGB32);
+    QImage image(width, height, format);
     if (image.isNull()) return nullptr;
-    if (monochrome) image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    if (format == QImage::Format_Mono) image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    if (format == QImage::Format_Indexed8) image.setColorTable({qRgb(0, 0, 0)});
     image.fill(0);
     auto* object = new GdiObject(GdiKind::Bitmap);
     object->image = std::move(image);
@@ -205,7 +207,7 @@ GdiObject* StockObject(int index) {
 }
 
 GdiObject* DefaultBitmap() {
-    static GdiObject* bitmap = MakeStock<CBitmap>(NewBitmap(1, 1, true));
+    static GdiObject* bitmap = MakeStock<CBitmap>(NewBitmap(1, 1, QImage::Format_Mono));
     return bitmap;
 }
 
@@ -301,10 +303,15 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     if (dc && dc->m_hDC && dc->m_hDC->bitmap) {
         monochrome = dc->m_hDC->bitmap->image.depth() == 1;
     }
-    return Attach(NewBitmap(width, height, monochrome));
+    return Attach(
+        NewBitmap(width, height, monochrome ? QImage::Format_Mono : QImage::Format_RGB32));
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel) {
     if (m_hObject) return FALSE;
-    return Attach(NewBitmap(width, height, planes * bitsPerPixel == 1));
+    const UINT bits = planes * bitsPerPixel;
+    return Attach(NewBitmap(width, height,
+                            bits == 1   ? QImage::Format_Mono
+                            : bits == 8 ? QImage::Format_Indexed8
+                                        : QImage::Format_RGB32));
 }

@@ -6,6 +6,7 @@
 #include "clock/face/incremental_face.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -215,6 +216,30 @@ TEST_F(IncrementalFaceTest, ResizesToWideTallSmallAndTiny) {
         Append(timeline, Consecutive(t + seconds(15 * i++), 15, size[0], size[1]));
     Run(timeline);
     EXPECT_EQ(painted_, 120);
+}
+
+// What a running face keeps is its layers' parts, in a byte a pixel: less
+// than one byte for each pixel of the client all told, where keeping them in
+// full colour took about two.
+TEST_F(IncrementalFaceTest, KeepsLessThanAByteAPixelOfTheClient) {
+    const sys_seconds t = At(2007, 12, 31, 10, 8, 25);
+    Run(Consecutive(t, 2, 300, 440));  // the fonts and texts are made once
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<long>(info.uordblks + info.hblkhd);
+    };
+    ColorSettings settings;
+    ReadColorSettings(settings);
+    OtherScheduleItems otherItems;
+    ReadScheduleFile(firstItem_, otherItems);
+    const CRect client{0, 0, 300, 440};
+    const long before = heap();
+    IncrementalFace face;
+    face.Advance(client, SnapshotAt(t + seconds(1)), settings, firstItem_, otherItems);
+    face.Paint(*window_);
+    const long kept = heap() - before;
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 300 * 440) << kept;
 }
 
 TEST_F(IncrementalFaceTest, DialColourChangesIncludingTheColoursTheLayersCouldMistake) {
