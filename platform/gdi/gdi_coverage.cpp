@@ -1,7 +1,10 @@
 // Lines and arcs through a cache of the pixels they cover.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/color_key_region.h"
 #include "platform/gdi/gdi_internal.h"
@@ -18,9 +21,24 @@ namespace {
 constexpr size_t kCacheEntries = 128;
 constexpr size_t kCacheBytes = 512 * 1024;
 
+// The pixels a shape covers, as the rectangles of Qt's region in 16-bit
+// numbers: half the bytes, and the cache keeps its shapes for hours.
+struct CoveredRect {
+    int16_t left, top, right, bottom;  // right and bottom within, as QRect's
+};
+using Covered = std::vector<CoveredRect>;
+
+// Whether every pixel of `reach` has 16-bit coordinates.
+bool FitsCovered(const QRect& reach) {
+    const auto fits = [](int n) {
+        return n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max();
+    };
+    return fits(reach.left()) && fits(reach.top()) && fits(reach.right()) && fits(reach.bottom());
+}
+
 // The pixels within `reach` that `draw` covers, found by drawing in black on
 // white.
-QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
+Covered Coverage(const QRect& reach, const CoverageDraw& draw) {
     QImage scratch(reach.size(), QImage::Format_RGB32);
     scratch.fill(Qt::white);
     QPainter painter(&scratch);
@@ -29,16 +47,27 @@ QRegion Coverage(const QRect& reach, const CoverageDraw& draw) {
     painter.translate(-reach.topLeft());
     draw(painter, Qt::black);
     painter.end();
-    return RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
+    const QRegion region =
+        RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
+    Covered covered;
+    covered.reserve(static_cast<size_t>(region.rectCount()));
+    for (const QRect& rect : region) {
+        covered.push_back({static_cast<int16_t>(rect.left()), static_cast<int16_t>(rect.top()),
+                           static_cast<int16_t>(rect.right()),
+                           static_cast<int16_t>(rect.bottom())});
+    }
+    return covered;
 }
 
-void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF color) {
+void Fill(DeviceContext& dc, const Covered& covered, QPoint origin, COLORREF color) {
     QImage* image = dc.RowsImage();
     if (!image) {
         QPainter* painter = dc.Painter();
         if (!painter) return;
-        for (const QRect& rect : region)
-            painter->fillRect(rect.translated(origin), ToQColor(color));
+        for (const CoveredRect& rect : covered) {
+            const QRect box(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
+            painter->fillRect(box.translated(origin), ToQColor(color));
+        }
         return;
     }
     // Straight into the rows of the buffer, where the face is drawn.
@@ -46,12 +75,12 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     const QRect drawing = dc.DrawingRect();
-    for (const QRect& rect : region) {
+    for (const CoveredRect& rect : covered) {
         // Clipped here: QRect's own intersection is a call into Qt per rect.
-        const int left = std::max(rect.left() + origin.x(), drawing.left());
-        const int right = std::min(rect.right() + origin.x(), drawing.right());
-        const int top = std::max(rect.top() + origin.y(), drawing.top());
-        const int bottom = std::min(rect.bottom() + origin.y(), drawing.bottom());
+        const int left = std::max(rect.left + origin.x(), drawing.left());
+        const int right = std::min(rect.right + origin.x(), drawing.right());
+        const int top = std::max(rect.top + origin.y(), drawing.top());
+        const int bottom = std::min(rect.bottom + origin.y(), drawing.bottom());
         if (left > right) continue;
         for (int y = top; y <= bottom; ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -72,7 +101,7 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
                  COLORREF color, const CoverageDraw& draw) {
     if (dc.SurfaceRect().isEmpty()) return false;
     const QRect onSurface = dc.SurfaceRect().translated(-origin);
-    if (!onSurface.contains(reach)) {
+    if (!onSurface.contains(reach) || !FitsCovered(reach)) {
         // Partly off the surface (or far off): drawn as it is, rarely.
         QPainter* painter = dc.Painter();
         if (!painter) return false;
@@ -82,12 +111,10 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
         painter->restore();
         return true;
     }
-    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
-    const QRegion& covered = cache.FindOrMake(
+    static LruCache<Covered> cache(kCacheEntries, kCacheBytes);
+    const Covered& covered = cache.FindOrMake(
         key, [&] { return Coverage(reach, draw); },
-        [](const QRegion& shape) {
-            return sizeof(QRect) * static_cast<size_t>(shape.rectCount());
-        });
+        [](const Covered& shape) { return sizeof(CoveredRect) * shape.size(); });
     Fill(dc, covered, origin, color);
     return true;
 }

@@ -6,7 +6,6 @@
 #include "clock/face/incremental_face.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
 #include "tests/platform/gdi/pixels.h"
+#include "tests/support/heap_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -222,22 +222,19 @@ TEST_F(IncrementalFaceTest, ResizesToWideTallSmallAndTiny) {
 // than one byte for each pixel of the client all told, where keeping them in
 // full colour took about two.
 TEST_F(IncrementalFaceTest, KeepsLessThanAByteAPixelOfTheClient) {
+    if (!HeapIsCounted()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
     const sys_seconds t = At(2007, 12, 31, 10, 8, 25);
     Run(Consecutive(t, 2, 300, 440));  // the fonts and texts are made once
-    const auto heap = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return static_cast<long>(info.uordblks + info.hblkhd);
-    };
     ColorSettings settings;
     ReadColorSettings(settings);
     OtherScheduleItems otherItems;
     ReadScheduleFile(firstItem_, otherItems);
     const CRect client{0, 0, 300, 440};
-    const long before = heap();
+    const long before = HeapInUse();
     IncrementalFace face;
     face.Advance(client, SnapshotAt(t + seconds(1)), settings, firstItem_, otherItems);
     face.Paint(*window_);
-    const long kept = heap() - before;
+    const long kept = HeapInUse() - before;
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, 300 * 440) << kept;
 }

@@ -2,7 +2,6 @@
 // than the surface they are drawn on.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
@@ -16,6 +15,7 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
 #include "tests/platform/gdi/pixels.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -229,10 +229,9 @@ TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
     // A picture of the whole text would take megabytes, and be kept; Qt's
     // own first text is drawn before counting.
     dc.TextOutA(3, 10, label.substr(0, 400));
-    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
-    const long before = heap();
+    const long before = HeapInUse();
     dc.TextOutA(3, 10, label);
-    EXPECT_LT(heap() - before, 256 * 1024);
+    EXPECT_LT(HeapInUse() - before, 256 * 1024);
 
     QImage expected(120, 40, QImage::Format_RGB32);
     expected.fill(Qt::white);
