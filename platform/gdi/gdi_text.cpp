@@ -22,8 +22,10 @@ std::string FontTextKey(GdiObject* font, std::string_view text) {
 }  // namespace
 
 CSize CachedExtent(GdiObject* font, std::string_view text) {
-    // The clock measures a new time of day every second: the oldest go.
-    static LruCache<CSize> cache(1024, 128 * 1024);
+    // What a day measures, its time words with their parts without spaces
+    // and the face's texts, about 270 (20 KB), with room to spare: the dates
+    // and countdowns of the days gone go, oldest first.
+    static LruCache<CSize> cache(384, 48 * 1024);
     return cache.FindOrMake(
         FontTextKey(font, text),
         [&] {
@@ -117,9 +119,12 @@ TextInk MakeTextInk(GdiObject* font, std::string_view text) {
     return {std::move(mask), ink.topLeft() + kTextMargin};
 }
 
-// The clock's steady texts and an hour of its changing ones.
+// What a day draws, its 144 time words and the face's texts (seven
+// countdowns at most, the date, the weekday, 31 numerals, the corners), about
+// 180 masks (32 KB), with room to spare: the dates and countdowns of the days
+// gone go, oldest first.
 LruCache<TextInk>& InkCache() {
-    static LruCache<TextInk> cache(512, 256 * 1024);
+    static LruCache<TextInk> cache(256, 128 * 1024);
     return cache;
 }
 

@@ -239,6 +239,30 @@ TEST_F(IncrementalFaceTest, KeepsLessThanAByteAPixelOfTheClient) {
     EXPECT_LT(kept, 300 * 440) << kept;
 }
 
+// Each day draws dates and countdowns no day before drew, which the text
+// caches keep until they hold as many as they may: a long run grows by what
+// those caps allow, about 120 KB after its first weeks, and no more.
+TEST_F(IncrementalFaceTest, ALongRunGrowsOnlyUntilTheTextCachesAreFull) {
+    if (!HeapIsCounted()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    ColorSettings settings;
+    ReadColorSettings(settings);
+    OtherScheduleItems otherItems;
+    ReadScheduleFile(firstItem_, otherItems);
+    CImageDC window(300, 440);
+    IncrementalFace face;
+    const sys_seconds start = At(2007, 12, 1, 10, 0, 0);
+    long weeksIn = 0;
+    for (int day = 0; day < 420; ++day) {
+        // The day's face and a second an hour later: its words and hands.
+        for (const sys_seconds t : {start + days(day), start + days(day) + seconds(3671)}) {
+            face.Advance({0, 0, 300, 440}, SnapshotAt(t), settings, firstItem_, otherItems);
+            face.Paint(window);
+        }
+        if (day == 20) weeksIn = HeapInUse();
+    }
+    EXPECT_LT(HeapInUse() - weeksIn, 200 * 1024);
+}
+
 TEST_F(IncrementalFaceTest, DialColourChangesIncludingTheColoursTheLayersCouldMistake) {
     std::vector<Second> timeline = Consecutive(At(2007, 12, 31, 10, 8, 25), 40);
     const int colours[][3] = {{255, 0, 0}, {1, 2, 3}, {3, 2, 1}, {255, 255, 255}, {0, 255, 0}};
