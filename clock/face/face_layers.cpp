@@ -55,10 +55,15 @@ CRect HandsReach(const CRect& clientRect, const FaceLayout& layout) {
 
 }  // namespace
 
-void FaceLayers::Layer::Create(CDC& windowDC, int width, int height) {
+void FaceLayers::Layer::CreateWhole(CDC& windowDC, int width, int height) {
     bitmap.CreateCompatibleBitmap(&windowDC, width, height);
     dc = std::make_unique<CMemoryDC>(bitmap);
     dc->SetBkMode(TRANSPARENT);
+}
+
+void FaceLayers::Layer::CreateKept(int width, int height) {
+    bitmap.CreateBitmap(width, height, 1, 8);
+    dc = std::make_unique<CMemoryDC>(bitmap);
 }
 
 FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapshot& snapshot,
@@ -72,7 +77,7 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     // are built: the one under the time becomes the still face, shown whole on
     // the window, of which only the part the time hands sweep is kept.
     Layer wholeUnder;
-    wholeUnder.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    wholeUnder.CreateWhole(windowDC, layout_.clientWidth, layout_.clientHeight);
     CDC& under = *wholeUnder.dc;
     under.FillSolidRect(clientRect, RGB(255, 255, 255));
     const DigitalTexts digital = PlaceDigitalTexts(under, clientRect, snapshot);
@@ -80,10 +85,10 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     timeTop_ = digital.time.position.y;
     timeRows_ = TimeRows(clientRect, digital.time.position,
                          under.GetTextExtentPoint32A(digital.time.text).cy);
-    KeepTimeRows(windowDC, under, under_);
+    KeepTimeRows(under, under_);
 
     Layer wholeOver;
-    wholeOver.Create(windowDC, layout_.clientWidth, layout_.clientHeight);
+    wholeOver.CreateWhole(windowDC, layout_.clientWidth, layout_.clientHeight);
     CDC& over = *wholeOver.dc;
     over.FillSolidRect(clientRect, key_);
     DrawShadowedText(over, digital.weekday, dialColor_);
@@ -95,20 +100,20 @@ FaceLayers::FaceLayers(CDC& windowDC, const CRect& clientRect, const ClockSnapsh
     DrawHand(over, pens_.Pen(PenRole::YellowHand), layout_, plan.hands.yellow);
     DrawHand(over, pens_.Pen(PenRole::GreenHand), layout_, plan.hands.green);
     over.SelectStockObject(BLACK_PEN);
-    KeepTimeRows(windowDC, over, over_);
+    KeepTimeRows(over, over_);
     FindOverInk();
 
     under.TransparentBlt(0, 0, layout_.clientWidth, layout_.clientHeight, &over, 0, 0,
                          layout_.clientWidth, layout_.clientHeight, key_);
     CopyBox(windowDC, under, clientRect);
     handsReach_ = HandsReach(clientRect, layout_);
-    still_.Create(windowDC, handsReach_.Width(), handsReach_.Height());
+    still_.CreateKept(handsReach_.Width(), handsReach_.Height());
     CopyBox(*still_.dc, under, {0, 0, handsReach_.Width(), handsReach_.Height()},
             {-handsReach_.left, -handsReach_.top});
 }
 
-void FaceLayers::KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows) {
-    rows.Create(windowDC, timeRows_.Width(), timeRows_.Height());
+void FaceLayers::KeepTimeRows(CDC& whole, Layer& rows) {
+    rows.CreateKept(timeRows_.Width(), timeRows_.Height());
     CopyBox(*rows.dc, whole, {0, 0, timeRows_.Width(), timeRows_.Height()}, {0, -timeRows_.top});
 }
 

@@ -18,7 +18,8 @@
 // whose untouched pixels hold a key colour that no part of it uses; and the
 // two together, the still face. The window's face is put together from them.
 // The layers under and over the time are kept only for the rows where its
-// words can lie, and the still face only where the time hands can reach.
+// words can lie, and the still face only where the time hands can reach,
+// each in a byte a pixel: a face has a few dozen colours at most.
 class FaceLayers {
   public:
     // Texts are measured on `windowDC` in its default font, as in the pass.
@@ -55,10 +56,13 @@ class FaceLayers {
         CBitmap bitmap;
         std::unique_ptr<CMemoryDC> dc;
 
-        void Create(CDC& windowDC, int width, int height);
+        // A whole layer, drawn on while the layers are built.
+        void CreateWhole(CDC& windowDC, int width, int height);
+        // A part of one kept: only copied to and from.
+        void CreateKept(int width, int height);
     };
     // Keeps of a whole layer only the rows of the time.
-    void KeepTimeRows(CDC& windowDC, CDC& whole, Layer& rows);
+    void KeepTimeRows(CDC& whole, Layer& rows);
     // Finds in the kept rows of the layer over the time where it has pixels.
     void FindOverInk();
 

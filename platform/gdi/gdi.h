@@ -95,12 +95,16 @@ class CBitmap : public CGdiObject {
     // holds a monochrome bitmap). Fails for a size that is not positive or
     // cannot be allocated.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
-    // One plane of one bit per pixel is monochrome, anything else colour; the
-    // bits start black.
+    // One plane of one bit per pixel is monochrome, of eight bits a picture
+    // kept in a table of up to 256 colours, anything else colour; the bits
+    // start black. An eight-bit picture is only copied to and from
+    // (StretchBlt, and TransparentBlt from it): drawing on it changes nothing.
+    // A copy into it is exact: each colour new to it joins its table, and a
+    // picture that would need a 257th colour becomes a full-colour one.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel);
     // Copies up to `count` bytes of a colour bitmap's pixels into `bits`, row
-    // after row from the top, a pixel a DWORD 0x00RRGGBB; returns the bytes
-    // copied. A monochrome bitmap is refused (0).
+    // after row from the top, a pixel a DWORD 0x00RRGGBB whatever its depth;
+    // returns the bytes copied. A monochrome bitmap is refused (0).
     DWORD GetBitmapBits(DWORD count, void* bits) const;
     operator HBITMAP() const { return m_hObject; }
 };
@@ -151,13 +155,14 @@ class CDC {
 
     // A one-to-one copy: SRCCOPY only, the source must be a memory DC, and the
     // sizes must be positive and equal; a call that asks for scaling is
-    // refused (FALSE) and copies nothing.
+    // refused (FALSE) and copies nothing. Into an eight-bit picture only from
+    // a full-colour one.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int widthSource, int heightSource, DWORD rop);
     // Copies the pixels of the source that are not `transparent`, leaving
-    // the others as they are. Both sides must be full-colour pictures (a memory
-    // DC on a compatible bitmap as the source, a window's frame or a memory DC
-    // as the target); sizes must be positive and equal (no stretching).
+    // the others as they are. The source must be a memory DC on a full-colour
+    // or an eight-bit picture, the target a full-colour one (a window's frame
+    // or a memory DC); sizes must be positive and equal (no stretching).
     BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC,
                         int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, UINT transparent);
 

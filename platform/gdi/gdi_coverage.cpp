@@ -8,13 +8,15 @@
 
 namespace {
 
-void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF color) {
+void Fill(DeviceContext& dc, const Covered& covered, QPoint origin, COLORREF color) {
     QImage* image = dc.RowsImage();
     if (!image) {
         QPainter* painter = dc.Painter();
         if (!painter) return;
-        for (const QRect& rect : region)
-            painter->fillRect(rect.translated(origin), ToQColor(color));
+        for (const CoveredRect& rect : covered) {
+            const QRect box(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
+            painter->fillRect(box.translated(origin), ToQColor(color));
+        }
         return;
     }
     // Straight into the rows of the buffer, where the face is drawn.
@@ -22,16 +24,16 @@ void Fill(DeviceContext& dc, const QRegion& region, QPoint origin, COLORREF colo
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     const QRect drawing = dc.DrawingRect();
-    // A region's rects run from the top down: those above the clip are
+    // A shape's rects run from the top down: those above the clip are
     // passed over, and none below it is visited.
-    for (const QRect& rect : region) {
-        if (rect.top() + origin.y() > drawing.bottom()) break;
-        if (rect.bottom() + origin.y() < drawing.top()) continue;
+    for (const CoveredRect& rect : covered) {
+        if (rect.top + origin.y() > drawing.bottom()) break;
+        if (rect.bottom + origin.y() < drawing.top()) continue;
         // Clipped here: QRect's own intersection is a call into Qt per rect.
-        const int left = std::max(rect.left() + origin.x(), drawing.left());
-        const int right = std::min(rect.right() + origin.x(), drawing.right());
-        const int top = std::max(rect.top() + origin.y(), drawing.top());
-        const int bottom = std::min(rect.bottom() + origin.y(), drawing.bottom());
+        const int left = std::max(rect.left + origin.x(), drawing.left());
+        const int right = std::min(rect.right + origin.x(), drawing.right());
+        const int top = std::max(rect.top + origin.y(), drawing.top());
+        const int bottom = std::min(rect.bottom + origin.y(), drawing.bottom());
         if (left > right) continue;
         for (int y = top; y <= bottom; ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -52,7 +54,7 @@ bool DrawCovered(DeviceContext& dc, const std::string& key, QPoint origin, const
                  COLORREF color, const CoverageDraw& draw) {
     if (dc.SurfaceRect().isEmpty()) return false;
     const QRect onSurface = dc.SurfaceRect().translated(-origin);
-    if (!onSurface.contains(reach)) {
+    if (!onSurface.contains(reach) || !FitsCovered(reach)) {
         // Partly off the surface (or far off): drawn as it is, rarely.
         QPainter* painter = dc.Painter();
         if (!painter) return false;

@@ -17,7 +17,8 @@ DeviceContext::~DeviceContext() {
 QPainter* DeviceContext::Painter() {
     if (painter) return painter.get();
     QPaintDevice* target = device ? device : bitmap ? &bitmap->image : nullptr;
-    if (!target) return nullptr;
+    // Qt paints on no picture kept in a table of colours.
+    if (!target || (!device && bitmap->image.format() == QImage::Format_Indexed8)) return nullptr;
     auto begun = std::make_unique<QPainter>();
     if (!begun->begin(target)) return nullptr;
     begun->setRenderHint(QPainter::Antialiasing, false);

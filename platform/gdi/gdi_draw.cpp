@@ -212,10 +212,10 @@ QRect CopiedArea(const QRect& drawing, const QRect& to, const QImage& source, QP
     return to & drawing & source.rect().translated(to.topLeft() - from);
 }
 
-// The rows of a one-to-one copy between two RGB32 images, clipped to both and
-// to `drawing`, the target's: `row(to, from, pixels)` gets each row's first
-// pixels in turn.
-template <typename CopyRow>
+// The rows of a one-to-one copy between two images of `TargetPixel` and
+// `SourcePixel` pixels, clipped to both and to `drawing`, the target's:
+// `row(to, from, pixels)` gets each row's first pixels in turn.
+template <typename TargetPixel, typename SourcePixel, typename CopyRow>
 void CopyRows(QImage& target, const QRect& drawing, const QRect& to, const QImage& source,
               QPoint from, CopyRow row) {
     const QPoint offset = from - to.topLeft();  // from a target pixel to its source pixel
@@ -226,17 +226,61 @@ void CopyRows(QImage& target, const QRect& drawing, const QRect& to, const QImag
     const uchar* sourceBits = source.constBits();
     const qsizetype targetStride = target.bytesPerLine(), sourceStride = source.bytesPerLine();
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        row(reinterpret_cast<QRgb*>(targetBits + y * targetStride) + rows.left(),
-            reinterpret_cast<const QRgb*>(sourceBits + (y + offset.y()) * sourceStride) +
+        row(reinterpret_cast<TargetPixel*>(targetBits + y * targetStride) + rows.left(),
+            reinterpret_cast<const SourcePixel*>(sourceBits + (y + offset.y()) * sourceStride) +
                 rows.left() + offset.x(),
             rows.width());
     }
 }
 
-// Where a copy can go straight from row to row: both sides RGB32 images.
+bool IsIndexed(const QImage& image) {
+    return image.format() == QImage::Format_Indexed8;
+}
+
+// Where a copy can go straight from row to row: an RGB32 image from an RGB32
+// or an eight-bit one.
 QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
     QImage* image = dc.RowsImage();
-    return source.image.format() == QImage::Format_RGB32 ? image : nullptr;
+    const bool rows = source.image.format() == QImage::Format_RGB32 || IsIndexed(source.image);
+    return rows ? image : nullptr;
+}
+
+// Copies RGB32 pixels into an eight-bit picture as the indices of their
+// colours, adding each new colour to its table; false, with the picture
+// unchanged, when the table cannot hold them all.
+bool CopyIntoTable(QImage& target, const QRect& drawing, const QRect& to, const QImage& source,
+                   QPoint from) {
+    QList<QRgb> table = target.colorTable();
+    bool full = false;
+    // Found again only where the colour changes: the face's pictures run in
+    // long strokes of one colour.
+    QRgb last = table.front();
+    uchar lastIndex = 0;
+    const auto indexOf = [&](QRgb pixel) {
+        if (pixel == last) return lastIndex;
+        qsizetype index = table.indexOf(pixel);
+        if (index < 0) {
+            full = full || table.size() == 256;
+            if (full) return uchar{0};
+            index = table.size();
+            table.append(pixel);
+        }
+        last = pixel;
+        lastIndex = static_cast<uchar>(index);
+        return lastIndex;
+    };
+    // The indices are written only once the colours are known to fit.
+    CopyRows<uchar, QRgb>(target, drawing, to, source, from,
+                          [&](uchar*, const QRgb* pixels, int count) {
+                              for (int i = 0; i < count && !full; ++i) indexOf(pixels[i]);
+                          });
+    if (full) return false;
+    CopyRows<uchar, QRgb>(target, drawing, to, source, from,
+                          [&](uchar* indices, const QRgb* pixels, int count) {
+                              for (int i = 0; i < count; ++i) indices[i] = indexOf(pixels[i]);
+                          });
+    target.setColorTable(table);
+    return true;
 }
 
 }  // namespace
@@ -248,19 +292,35 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     HDC from = source->m_hDC;
     if (from->device || !from->bitmap) return FALSE;
     const QRect to(x, y, width, height);
+    const QImage& image = from->bitmap->image;
+    const QPoint origin(xSource, ySource);
+    if (QImage* kept = m_hDC->SurfaceImage(); kept && IsIndexed(*kept)) {
+        if (image.format() != QImage::Format_RGB32) return FALSE;
+        if (CopyIntoTable(*kept, m_hDC->DrawingRect(), to, image, origin)) return TRUE;
+        kept->convertTo(QImage::Format_RGB32);
+    }
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
         // The face's boxes, a few a second: no painter is begun for them.
-        const QImage& image = from->bitmap->image;
-        CopyRows(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSource, ySource),
-                 [](QRgb* target, const QRgb* pixels, int count) {
-                     std::memcpy(target, pixels, sizeof(QRgb) * static_cast<size_t>(count));
-                 });
+        if (IsIndexed(image)) {
+            const QList<QRgb> table = image.colorTable();
+            CopyRows<QRgb, uchar>(
+                *direct, m_hDC->DrawingRect(), to, image, origin,
+                [colors = table.constData()](QRgb* target, const uchar* indices, int count) {
+                    for (int i = 0; i < count; ++i) target[i] = colors[indices[i]];
+                });
+            return TRUE;
+        }
+        CopyRows<QRgb, QRgb>(*direct, m_hDC->DrawingRect(), to, image, origin,
+                             [](QRgb* target, const QRgb* pixels, int count) {
+                                 std::memcpy(target, pixels,
+                                             sizeof(QRgb) * static_cast<size_t>(count));
+                             });
         return TRUE;
     }
     QPainter* painter = m_hDC->Painter();
     if (!painter) return FALSE;
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(to.topLeft(), from->bitmap->image, QRect(xSource, ySource, width, height));
+    painter->drawImage(to.topLeft(), image, QRect(xSource, ySource, width, height));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }
@@ -276,13 +336,23 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
     QImage* direct = DirectTarget(*m_hDC, *from->bitmap);
     if (!direct) return FALSE;
-    CopyRows(*direct, m_hDC->DrawingRect(), to, from->bitmap->image, QPoint(xSrc, ySrc),
-             [key](QRgb* target, const QRgb* pixels, int count) {
-                 // Mostly the key: a pixel is written only where it is not.
-                 for (int i = 0; i < count; ++i) {
-                     const QRgb pixel = pixels[i];
-                     if (((pixel ^ key) & 0xFFFFFF) != 0) target[i] = pixel;
-                 }
-             });
+    const QImage& image = from->bitmap->image;
+    // Mostly the key: a pixel is written only where it is not.
+    const auto copy = [key](QRgb& target, QRgb pixel) {
+        if (((pixel ^ key) & 0xFFFFFF) != 0) target = pixel;
+    };
+    if (IsIndexed(image)) {
+        const QList<QRgb> table = image.colorTable();
+        CopyRows<QRgb, uchar>(
+            *direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
+            [&, colors = table.constData()](QRgb* target, const uchar* indices, int count) {
+                for (int i = 0; i < count; ++i) copy(target[i], colors[indices[i]]);
+            });
+        return TRUE;
+    }
+    CopyRows<QRgb, QRgb>(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
+                         [&](QRgb* target, const QRgb* pixels, int count) {
+                             for (int i = 0; i < count; ++i) copy(target[i], pixels[i]);
+                         });
     return TRUE;
 }

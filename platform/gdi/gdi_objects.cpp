@@ -92,11 +92,13 @@ GdiObject* NewFont(const QFont& font, std::string key) {
     return object;
 }
 
-GdiObject* NewBitmap(int width, int height, bool monochrome) {
+// The bits start black: 0 is black in each table of colours.
+GdiObject* NewBitmap(int width, int height, QImage::Format format) {
     if (width <= 0 || height <= 0) return nullptr;
-    QImage image(width, height, monochrome ? QImage::Format_Mono : QImage::Format_RGB32);
+    QImage image(width, height, format);
     if (image.isNull()) return nullptr;
-    if (monochrome) image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    if (format == QImage::Format_Mono) image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    if (format == QImage::Format_Indexed8) image.setColorTable({qRgb(0, 0, 0)});
     image.fill(0);
     auto* object = new GdiObject(GdiKind::Bitmap);
     object->image = std::move(image);
@@ -153,7 +155,7 @@ GdiObject* StockObject(int index) {
 }
 
 GdiObject* DefaultBitmap() {
-    static GdiObject* bitmap = MakeStock<CBitmap>(NewBitmap(1, 1, true));
+    static GdiObject* bitmap = MakeStock<CBitmap>(NewBitmap(1, 1, QImage::Format_Mono));
     return bitmap;
 }
 
@@ -249,25 +251,34 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     if (dc && dc->m_hDC && dc->m_hDC->bitmap) {
         monochrome = dc->m_hDC->bitmap->image.depth() == 1;
     }
-    return Attach(NewBitmap(width, height, monochrome));
+    return Attach(
+        NewBitmap(width, height, monochrome ? QImage::Format_Mono : QImage::Format_RGB32));
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel) {
     if (m_hObject) return FALSE;
-    return Attach(NewBitmap(width, height, planes * bitsPerPixel == 1));
+    const UINT bits = planes * bitsPerPixel;
+    return Attach(NewBitmap(width, height,
+                            bits == 1   ? QImage::Format_Mono
+                            : bits == 8 ? QImage::Format_Indexed8
+                                        : QImage::Format_RGB32));
 }
 
 DWORD CBitmap::GetBitmapBits(DWORD count, void* bits) const {
-    if (!m_hObject || !bits || m_hObject->image.format() != QImage::Format_RGB32) return 0;
+    if (!m_hObject || !bits) return 0;
     const QImage& image = m_hObject->image;
+    const bool indexed = image.format() == QImage::Format_Indexed8;
+    if (!indexed && image.format() != QImage::Format_RGB32) return 0;
+    const QList<QRgb> table = image.colorTable();
     auto* to = static_cast<DWORD*>(bits);
     DWORD copied = 0;
     for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* row = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {
             if (count - copied < sizeof(DWORD)) return copied;
+            const QRgb pixel = indexed ? table[row[x]] : reinterpret_cast<const QRgb*>(row)[x];
             // The byte that Qt keeps opaque is unused in a bitmap's pixels.
-            *to++ = row[x] & RGB_MASK;
+            *to++ = pixel & RGB_MASK;
             copied += sizeof(DWORD);
         }
     }

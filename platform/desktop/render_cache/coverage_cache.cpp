@@ -1,6 +1,9 @@
 #include "platform/desktop/render_cache/coverage_cache.h"
 
 #include <QImage>
+#include <QRegion>
+
+#include <limits>
 
 #include "platform/desktop/render_cache/lru_cache.h"
 #include "platform/desktop/shape/color_key_region.h"
@@ -18,7 +21,7 @@ constexpr size_t kCacheBytes = 512 * 1024;
 
 // The pixels within `reach` that `draw` covers, found by drawing in black on
 // white.
-QRegion Coverage(const QRect& reach, const ShapeDraw& draw) {
+Covered Coverage(const QRect& reach, const ShapeDraw& draw) {
     QImage scratch(reach.size(), QImage::Format_RGB32);
     scratch.fill(Qt::white);
     QPainter painter(&scratch);
@@ -27,16 +30,30 @@ QRegion Coverage(const QRect& reach, const ShapeDraw& draw) {
     painter.translate(-reach.topLeft());
     draw(painter, Qt::black);
     painter.end();
-    return RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
+    const QRegion region =
+        RegionWithoutColor(scratch, qRgb(255, 255, 255)).translated(reach.topLeft());
+    Covered covered;
+    covered.reserve(static_cast<size_t>(region.rectCount()));
+    for (const QRect& rect : region) {
+        covered.push_back({static_cast<int16_t>(rect.left()), static_cast<int16_t>(rect.top()),
+                           static_cast<int16_t>(rect.right()),
+                           static_cast<int16_t>(rect.bottom())});
+    }
+    return covered;
 }
 
 }  // namespace
 
-const QRegion& CachedCoverage(const std::string& key, const QRect& reach, const ShapeDraw& draw) {
-    static LruCache<QRegion> cache(kCacheEntries, kCacheBytes);
+bool FitsCovered(const QRect& reach) {
+    const auto fits = [](int n) {
+        return n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max();
+    };
+    return fits(reach.left()) && fits(reach.top()) && fits(reach.right()) && fits(reach.bottom());
+}
+
+const Covered& CachedCoverage(const std::string& key, const QRect& reach, const ShapeDraw& draw) {
+    static LruCache<Covered> cache(kCacheEntries, kCacheBytes);
     return cache.FindOrMake(
         key, [&] { return Coverage(reach, draw); },
-        [](const QRegion& shape) {
-            return sizeof(QRect) * static_cast<size_t>(shape.rectCount());
-        });
+        [](const Covered& shape) { return sizeof(CoveredRect) * shape.size(); });
 }

@@ -9,6 +9,6 @@
 // new time of day every second: the oldest go.
 LruCache<QSize>& TextExtentCache();
 
-// The ink of texts, by font and text: the clock's steady texts and an hour of
+// The ink of texts, by font and text: the clock's steady texts and a day of
 // its changing ones.
 LruCache<TextInk>& TextInkCache();

@@ -75,6 +75,10 @@ ToolkitApplication::ToolkitApplication(int& argc, char** argv, bool wholePixels)
     // freed; they then settle in the heap, and what a rebuild frees there
     // stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The threads (the font thread, Qt's event reader) allocate little and
+    // seldom, and each arena of their own kept some 50 KB more resident than
+    // the same blocks in the main heap.
+    mallopt(M_ARENA_MAX, 1);
 
     if (const auto display = ToolkitOptionValue(argc, argv, {"display"})) {
         displayOption = QByteArray(display->data(), static_cast<qsizetype>(display->size()));

@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi_image_dc.h"
 #include "tests/clock/face/face_files.h"
 #include "tests/platform/gdi/pixels.h"
+#include "tests/support/heap_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -216,6 +217,51 @@ TEST_F(IncrementalFaceTest, ResizesToWideTallSmallAndTiny) {
         Append(timeline, Consecutive(t + seconds(15 * i++), 15, size[0], size[1]));
     Run(timeline);
     EXPECT_EQ(painted_, 120);
+}
+
+// What a running face keeps is its layers' parts, in a byte a pixel: less
+// than one byte for each pixel of the client all told, where keeping them in
+// full colour took about two.
+TEST_F(IncrementalFaceTest, KeepsLessThanAByteAPixelOfTheClient) {
+    if (!HeapIsCounted()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    const sys_seconds t = At(2007, 12, 31, 10, 8, 25);
+    Run(Consecutive(t, 2, 300, 440));  // the fonts and texts are made once
+    ColorSettings settings;
+    ReadColorSettings(settings);
+    OtherScheduleItems otherItems;
+    ReadScheduleFile(firstItem_, otherItems);
+    const CRect client{0, 0, 300, 440};
+    const long before = HeapInUse();
+    IncrementalFace face;
+    face.Advance(client, SnapshotAt(t + seconds(1)), settings, firstItem_, otherItems);
+    face.Paint(*window_);
+    const long kept = HeapInUse() - before;
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 300 * 440) << kept;
+}
+
+// Each day draws dates and countdowns no day before drew, which the text
+// caches keep until they hold as many as they may: a long run grows by what
+// those caps allow, about 120 KB after its first weeks, and no more.
+TEST_F(IncrementalFaceTest, ALongRunGrowsOnlyUntilTheTextCachesAreFull) {
+    if (!HeapIsCounted()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    ColorSettings settings;
+    ReadColorSettings(settings);
+    OtherScheduleItems otherItems;
+    ReadScheduleFile(firstItem_, otherItems);
+    CImageDC window(300, 440);
+    IncrementalFace face;
+    const sys_seconds start = At(2007, 12, 1, 10, 0, 0);
+    long weeksIn = 0;
+    for (int day = 0; day < 420; ++day) {
+        // The day's face and a second an hour later: its words and hands.
+        for (const sys_seconds t : {start + days(day), start + days(day) + seconds(3671)}) {
+            face.Advance({0, 0, 300, 440}, SnapshotAt(t), settings, firstItem_, otherItems);
+            face.Paint(window);
+        }
+        if (day == 20) weeksIn = HeapInUse();
+    }
+    EXPECT_LT(HeapInUse() - weeksIn, 200 * 1024);
 }
 
 TEST_F(IncrementalFaceTest, DialColourChangesIncludingTheColoursTheLayersCouldMistake) {

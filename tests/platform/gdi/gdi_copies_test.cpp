@@ -2,7 +2,6 @@
 // than the surface they are drawn on.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
@@ -17,6 +16,7 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
 #include "tests/platform/gdi/pixels.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -105,9 +105,81 @@ TEST(GdiCopies, BitmapBitsArePixelsRowAfterRow) {
     EXPECT_EQ(from.bitmap.GetBitmapBits(22, bits.data()), 20u) << "whole pixels that fit";
     EXPECT_EQ(bits[4], DWORD(100 << 8 | 7)) << "the second row starts after the first";
     EXPECT_EQ(bits[5], 0xDEADBEEFu);
+    // An eight-bit picture gives its colours, not its table's indices.
+    CBitmap eightBit;
+    ASSERT_TRUE(eightBit.CreateBitmap(4, 3, 1, 8));
+    CDC eightBitDC;
+    eightBitDC.Attach(::CreateCompatibleDC(nullptr));
+    eightBitDC.SelectObject(&eightBit);
+    ASSERT_TRUE(eightBitDC.StretchBlt(0, 0, 4, 3, &from.dc, 0, 0, 4, 3, SRCCOPY));
+    eightBitDC.SelectStockObject(BLACK_PEN);
+    ASSERT_EQ(static_cast<HGDIOBJ>(eightBit.GetSafeHandle())->image.depth(), 8);
+    std::vector<DWORD> eightBitBits(12, 0xDEADBEEF);
+    bits.assign(12, 0xDEADBEEF);
+    ASSERT_EQ(from.bitmap.GetBitmapBits(48, bits.data()), 48u);
+    EXPECT_EQ(eightBit.GetBitmapBits(48, eightBitBits.data()), 48u);
+    EXPECT_EQ(eightBitBits, bits);
     CBitmap monochrome;
     monochrome.CreateBitmap(8, 1, 1, 1);
     EXPECT_EQ(monochrome.GetBitmapBits(48, bits.data()), 0u);
+}
+
+// An eight-bit picture takes what is copied into it exactly, in one byte a
+// pixel while its colours fit a table of 256, over several copies that each
+// bring colours of their own, and in full colour once they do not; copied
+// back, plainly or transparently, it gives the very pixels it was given.
+TEST(GdiCopies, EightBitPicturesKeepEveryColourExactly) {
+    const COLORREF key = RGB(1, 2, 3);
+    struct Case {
+        const char* name;
+        int colours;  // of each of the two halves copied in
+        int depth;    // of the picture after the copies
+    };
+    const Case cases[] = {
+        {"a face's few colours", 6, 8},
+        {"256 in all", 128, 8},
+        {"257 in all", 129, 32},
+        {"a photograph's", 400, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageDC like(1, 1);
+        // The two halves' colours differ; each half's first is the key.
+        const auto source = [&c, key](int x, int y) -> COLORREF {
+            const int n = (x + 20 * y) % c.colours;
+            if (n == 0) return key;
+            return x < 10 ? RGB(n, 0, 200) : RGB(n % 256, n / 256 + 1, 7);
+        };
+        Painted from(like, 20, 20, source);
+        CBitmap kept;
+        ASSERT_TRUE(kept.CreateBitmap(20, 20, 1, 8));
+        CDC keptDC;
+        keptDC.Attach(::CreateCompatibleDC(nullptr));
+        keptDC.SelectObject(&kept);
+        EXPECT_TRUE(keptDC.StretchBlt(0, 0, 10, 20, &from.dc, 0, 0, 10, 20, SRCCOPY));
+        EXPECT_TRUE(keptDC.StretchBlt(10, 0, 10, 20, &from.dc, 10, 0, 10, 20, SRCCOPY));
+        EXPECT_EQ(static_cast<HGDIOBJ>(kept.GetSafeHandle())->image.depth(), c.depth);
+        // Drawn on only once it is a full-colour picture.
+        if (c.depth == 8) keptDC.FillSolidRect({0, 0, 20, 20}, RGB(250, 0, 0));
+        for (bool transparent : {false, true}) {
+            SCOPED_TRACE(transparent ? "transparent" : "plain");
+            CImageDC window(24, 24);
+            window.FillSolidRect({0, 0, 24, 24}, RGB(9, 9, 9));
+            EXPECT_TRUE(transparent
+                            ? window.TransparentBlt(2, 3, 20, 20, &keptDC, 0, 0, 20, 20, key)
+                            : window.StretchBlt(2, 3, 20, 20, &keptDC, 0, 0, 20, 20, SRCCOPY));
+            for (int y = 0; y < 24; ++y) {
+                for (int x = 0; x < 24; ++x) {
+                    const bool in = x >= 2 && x < 22 && y >= 3 && y < 23;
+                    const COLORREF expected = in ? source(x - 2, y - 3) : RGB(9, 9, 9);
+                    const bool keyed = in && transparent && expected == key;
+                    ASSERT_EQ(PixelAt(window, x, y), keyed ? RGB(9, 9, 9) : expected)
+                        << x << ", " << y;
+                }
+            }
+        }
+        keptDC.SelectStockObject(BLACK_PEN);
+    }
 }
 
 // Each kind of drawing, straight into the rows or through a painter begun
@@ -197,10 +269,9 @@ TEST(GdiText, LongTextIsLaidOutOnlyAsFarAsItShows) {
     // A picture of the whole text would take megabytes, and be kept; Qt's
     // own first text is drawn before counting.
     dc.TextOutA(3, 10, label.substr(0, 400));
-    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
-    const long before = heap();
+    const long before = HeapInUse();
     dc.TextOutA(3, 10, label);
-    EXPECT_LT(heap() - before, 256 * 1024);
+    EXPECT_LT(HeapInUse() - before, 256 * 1024);
 
     QImage expected(120, 40, QImage::Format_RGB32);
     expected.fill(Qt::white);

@@ -14,6 +14,7 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/text/qt_text.h"
 #include "tests/platform/gdi/pixels.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -91,6 +92,30 @@ TEST(GdiCoverage, LinesAreQtsOwn) {
             EXPECT_EQ(Differences(dc, moved), 0) << "moved";
         }
     }
+}
+
+// The cache keeps the shapes of the hands for hours: a kept shape costs
+// about eight bytes a row it covers (a slanted line has a rectangle a row),
+// where Qt's regions took sixteen.
+TEST(GdiCoverage, AKeptShapeCostsLittleMoreThanEightBytesARow) {
+    if (!HeapIsCounted()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    constexpr int kShapes = 128, kRows = 200;  // as many as the cache keeps
+    CImageDC dc(2 * kRows + kShapes + 20, kRows + 20);
+    CPen dial;
+    dial.CreatePen(PS_SOLID, 2, RGB(0, 0, 160));
+    dc.SelectObject(&dial);
+    const auto draw = [&dc](int dx, int dy) {
+        dc.MoveToEx(10, 10);
+        dc.LineTo(10 + dx, 10 + dy);
+    };
+    // Short flat lines fill the cache, then slanted ones take their places.
+    for (int i = 1; i <= kShapes; ++i) draw(i, 0);
+    const long before = HeapInUse();
+    for (int i = 0; i < kShapes; ++i) draw(kRows + i, kRows);
+    const long perRow = (HeapInUse() - before) / (kShapes * kRows);
+    EXPECT_GT(perRow, 4) << "the shapes are kept";
+    EXPECT_LT(perRow, 12);
+    dc.SelectStockObject(BLACK_PEN);
 }
 
 TEST(GdiCoverage, ArcsAreQtsOwn) {
