@@ -36,6 +36,19 @@ struct Painted {
     ~Painted() { dc.SelectStockObject(BLACK_PEN); }
 };
 
+// An eight-bit picture in a DC of its own, as the face keeps its layers' parts.
+struct EightBitPicture {
+    CBitmap bitmap;
+    CDC dc;
+    EightBitPicture(int width, int height) {
+        bitmap.CreateBitmap(width, height, 1, 8);
+        dc.Attach(::CreateCompatibleDC(nullptr));
+        dc.SelectObject(&bitmap);
+    }
+    ~EightBitPicture() { dc.SelectStockObject(BLACK_PEN); }
+    int Depth() const { return static_cast<HGDIOBJ>(bitmap.GetSafeHandle())->image.depth(); }
+};
+
 TEST(GdiCopies, OneToOneAndTransparentCopiesClipToBothSides) {
     const COLORREF key = RGB(1, 2, 3);
     const auto source = [key](int x, int y) {
@@ -106,18 +119,13 @@ TEST(GdiCopies, BitmapBitsArePixelsRowAfterRow) {
     EXPECT_EQ(bits[4], DWORD(100 << 8 | 7)) << "the second row starts after the first";
     EXPECT_EQ(bits[5], 0xDEADBEEFu);
     // An eight-bit picture gives its colours, not its table's indices.
-    CBitmap eightBit;
-    ASSERT_TRUE(eightBit.CreateBitmap(4, 3, 1, 8));
-    CDC eightBitDC;
-    eightBitDC.Attach(::CreateCompatibleDC(nullptr));
-    eightBitDC.SelectObject(&eightBit);
-    ASSERT_TRUE(eightBitDC.StretchBlt(0, 0, 4, 3, &from.dc, 0, 0, 4, 3, SRCCOPY));
-    eightBitDC.SelectStockObject(BLACK_PEN);
-    ASSERT_EQ(static_cast<HGDIOBJ>(eightBit.GetSafeHandle())->image.depth(), 8);
+    EightBitPicture eightBit(4, 3);
+    ASSERT_TRUE(eightBit.dc.StretchBlt(0, 0, 4, 3, &from.dc, 0, 0, 4, 3, SRCCOPY));
+    ASSERT_EQ(eightBit.Depth(), 8);
     std::vector<DWORD> eightBitBits(12, 0xDEADBEEF);
     bits.assign(12, 0xDEADBEEF);
     ASSERT_EQ(from.bitmap.GetBitmapBits(48, bits.data()), 48u);
-    EXPECT_EQ(eightBit.GetBitmapBits(48, eightBitBits.data()), 48u);
+    EXPECT_EQ(eightBit.bitmap.GetBitmapBits(48, eightBitBits.data()), 48u);
     EXPECT_EQ(eightBitBits, bits);
     CBitmap monochrome;
     monochrome.CreateBitmap(8, 1, 1, 1);
@@ -151,14 +159,11 @@ TEST(GdiCopies, EightBitPicturesKeepEveryColourExactly) {
             return x < 10 ? RGB(n, 0, 200) : RGB(n % 256, n / 256 + 1, 7);
         };
         Painted from(like, 20, 20, source);
-        CBitmap kept;
-        ASSERT_TRUE(kept.CreateBitmap(20, 20, 1, 8));
-        CDC keptDC;
-        keptDC.Attach(::CreateCompatibleDC(nullptr));
-        keptDC.SelectObject(&kept);
+        EightBitPicture kept(20, 20);
+        CDC& keptDC = kept.dc;
         EXPECT_TRUE(keptDC.StretchBlt(0, 0, 10, 20, &from.dc, 0, 0, 10, 20, SRCCOPY));
         EXPECT_TRUE(keptDC.StretchBlt(10, 0, 10, 20, &from.dc, 10, 0, 10, 20, SRCCOPY));
-        EXPECT_EQ(static_cast<HGDIOBJ>(kept.GetSafeHandle())->image.depth(), c.depth);
+        EXPECT_EQ(kept.Depth(), c.depth);
         // Drawn on only once it is a full-colour picture.
         if (c.depth == 8) keptDC.FillSolidRect({0, 0, 20, 20}, RGB(250, 0, 0));
         for (bool transparent : {false, true}) {
@@ -178,7 +183,6 @@ TEST(GdiCopies, EightBitPicturesKeepEveryColourExactly) {
                 }
             }
         }
-        keptDC.SelectStockObject(BLACK_PEN);
     }
 }
 
