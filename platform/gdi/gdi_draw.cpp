@@ -245,6 +245,26 @@ QImage* DirectTarget(DeviceContext& dc, const GdiObject& source) {
     return rows ? image : nullptr;
 }
 
+// A one-to-one copy into an RGB32 image from an RGB32 or an eight-bit one:
+// `copy(target, pixel)` gets each target pixel with the source's colour.
+template <typename CopyPixel>
+void CopyPixels(QImage& target, const QRect& drawing, const QRect& to, const QImage& source,
+                QPoint from, CopyPixel copy) {
+    if (IsIndexed(source)) {
+        const QList<QRgb> table = source.colorTable();
+        CopyRows<QRgb, uchar>(
+            target, drawing, to, source, from,
+            [&, colors = table.constData()](QRgb* pixels, const uchar* indices, int count) {
+                for (int i = 0; i < count; ++i) copy(pixels[i], colors[indices[i]]);
+            });
+        return;
+    }
+    CopyRows<QRgb, QRgb>(target, drawing, to, source, from,
+                         [&](QRgb* pixels, const QRgb* sourcePixels, int count) {
+                             for (int i = 0; i < count; ++i) copy(pixels[i], sourcePixels[i]);
+                         });
+}
+
 // Copies RGB32 pixels into an eight-bit picture as the indices of their
 // colours, adding each new colour to its table; false, with the picture
 // unchanged, when the table cannot hold them all.
@@ -302,12 +322,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     if (QImage* direct = DirectTarget(*m_hDC, *from->bitmap)) {
         // The face's boxes, a few a second: no painter is begun for them.
         if (IsIndexed(image)) {
-            const QList<QRgb> table = image.colorTable();
-            CopyRows<QRgb, uchar>(
-                *direct, m_hDC->DrawingRect(), to, image, origin,
-                [colors = table.constData()](QRgb* target, const uchar* indices, int count) {
-                    for (int i = 0; i < count; ++i) target[i] = colors[indices[i]];
-                });
+            CopyPixels(*direct, m_hDC->DrawingRect(), to, image, origin,
+                       [](QRgb& target, QRgb pixel) { target = pixel; });
             return TRUE;
         }
         CopyRows<QRgb, QRgb>(*direct, m_hDC->DrawingRect(), to, image, origin,
@@ -338,21 +354,9 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
     if (!direct) return FALSE;
     const QImage& image = from->bitmap->image;
     // Mostly the key: a pixel is written only where it is not.
-    const auto copy = [key](QRgb& target, QRgb pixel) {
-        if (((pixel ^ key) & 0xFFFFFF) != 0) target = pixel;
-    };
-    if (IsIndexed(image)) {
-        const QList<QRgb> table = image.colorTable();
-        CopyRows<QRgb, uchar>(
-            *direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
-            [&, colors = table.constData()](QRgb* target, const uchar* indices, int count) {
-                for (int i = 0; i < count; ++i) copy(target[i], colors[indices[i]]);
-            });
-        return TRUE;
-    }
-    CopyRows<QRgb, QRgb>(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
-                         [&](QRgb* target, const QRgb* pixels, int count) {
-                             for (int i = 0; i < count; ++i) copy(target[i], pixels[i]);
-                         });
+    CopyPixels(*direct, m_hDC->DrawingRect(), to, image, QPoint(xSrc, ySrc),
+               [key](QRgb& target, QRgb pixel) {
+                   if (((pixel ^ key) & 0xFFFFFF) != 0) target = pixel;
+               });
     return TRUE;
 }
