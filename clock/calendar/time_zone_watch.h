@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "common/path_watch.h"
 
 // Tells when the local time zone may have changed, without looking at the
 // zone file every second: the kernel reports a new link at `localtimePath`
@@ -11,21 +12,11 @@
 class TimeZoneWatch {
   public:
     explicit TimeZoneWatch(std::string localtimePath = "/etc/localtime");
-    ~TimeZoneWatch();
-    TimeZoneWatch(const TimeZoneWatch&) = delete;
-    TimeZoneWatch& operator=(const TimeZoneWatch&) = delete;
 
     // True the first time, and whenever the zone may differ from the last
     // time it returned true.
     bool MayHaveChanged();
 
   private:
-    // Watches the link's folder, the folder of every link on the way and the
-    // folder of the file it leads to, and no other.
-    void Watch();
-
-    std::string localtimePath_;
-    int fd_ = -1;
-    std::vector<int> watches_;
-    bool first_ = true;
+    PathWatch watch_;
 };

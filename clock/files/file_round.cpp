@@ -34,8 +34,28 @@ bool FileRound::MayStopAnswering() const {
            scheduleFile_.system.MayStopAnswering();
 }
 
+bool FileRound::MayHaveChanged(int64_t nowNs) {
+    // There an edit made on another machine, or by a daemon, is not reported.
+    if (MayStopAnswering()) {
+        changes_.reset();
+        return true;
+    }
+    if (!changes_) {
+        if (looked_) {
+            changes_ = std::make_unique<PathWatch>(
+                std::vector{folderPath_, settingsFile_.path, scheduleFile_.path});
+        }
+        looked_ = true;
+        return true;
+    }
+    const bool reported = changes_->MayHaveChanged();
+    return reported || nowNs - lookedNs_ >= kLookAnywayNs || nowNs < lookedNs_;
+}
+
 FileRound::Reads FileRound::Look(int64_t nowNs) {
     Reads reads;
+    if (!MayHaveChanged(nowNs)) return reads;
+    lookedNs_ = nowNs;
     StampFile(folderPath_.c_str(), &folderSystem_);  // for its file system alone
     if (settingsFile_.NeedsReading(nowNs)) {
         ReadSettings(files_);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "clock/files/file_stamp.h"
 #include "clock/files/schedule_file.h"
 #include "common/color_settings.h"
+#include "common/path_watch.h"
 
 // What the two files held when they were last read.
 struct FilesRead {
@@ -19,12 +21,19 @@ struct FilesRead {
 // once. The running clock reads only a file that may have changed (FileRound).
 void ReadFiles(FilesRead& files);
 
+// How long a look may be left out while the kernel reports no change of the
+// files or of the way to them: a change it does not report (a file system
+// mounted on the way, a write through a map of memory) shows within this.
+inline constexpr int64_t kLookAnywayNs = 10'000'000'000;
+
 // One look at both files of the files' folder: each is read again only when
 // it may have changed since its last read (FileChangeCheck), so that what
 // the reads gave is what reading both files at every look would give. Every
 // call may wait on the file system; the running clock looks from a thread of
 // its own where the folder's or a file's file system may stop answering
-// (WatchedFiles).
+// (WatchedFiles). On the other file systems, a disk's or memory's own, the
+// kernel reports their changes (PathWatch): a look is made only after one,
+// and at least every kLookAnywayNs.
 class FileRound {
   public:
     FileRound();
@@ -42,6 +51,9 @@ class FileRound {
     bool MayStopAnswering() const;
 
   private:
+    // Whether the files may differ from what the last look found.
+    bool MayHaveChanged(int64_t nowNs);
+
     struct Watched {
         std::string path;
         FileChangeCheck check;
@@ -57,4 +69,9 @@ class FileRound {
     Watched settingsFile_;
     Watched scheduleFile_;
     FilesRead files_;
+    // Made at the second look, so that the first picture does not wait for
+    // the ways to be watched.
+    std::unique_ptr<PathWatch> changes_;
+    bool looked_ = false;
+    int64_t lookedNs_ = 0;
 };

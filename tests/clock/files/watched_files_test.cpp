@@ -1,6 +1,7 @@
 #include "clock/files/watched_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,34 @@ TEST(FileRound, GivesWhatReadingBothFilesEverySecondGives) {
         EXPECT_EQ(round.Files().schedule, read);
     }
     EXPECT_EQ(round.Files().firstItem.label, "golf");
+}
+
+// A write through a map of memory is one the kernel does not report: the
+// looks that follow are left out until they are overdue.
+TEST(FileRound, AnEditTheKernelDoesNotReportShowsOnceTheLooksAreOverdue) {
+    TempFolder folder;
+    TempFolder::WriteFile(kColorSettingsFileName, "1\r\n2\r\n3\r\n");
+    const int64_t start = RealTimeNs();
+    FileRound round;
+    round.Look(start);
+    round.Look(start + kSecond);  // from here on the kernel's reports can spare looks
+
+    // Closing what was opened for writing is reported, the write through the
+    // map that outlives it is not.
+    const int fd = open(kColorSettingsFileName, O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    void* map = mmap(nullptr, 1, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    ASSERT_NE(map, MAP_FAILED);
+    round.Look(start + 2 * kSecond);
+    *static_cast<char*>(map) = '7';
+    ASSERT_EQ(msync(map, 1, MS_SYNC), 0);
+
+    EXPECT_FALSE(round.Look(start + 3 * kSecond).settings) << "unreported";
+    EXPECT_FALSE(round.Look(start + 2 * kSecond + kLookAnywayNs - 1).settings);
+    EXPECT_TRUE(round.Look(start + 2 * kSecond + kLookAnywayNs).settings);
+    EXPECT_EQ(round.Files().settings, (ColorSettings{7, 2, 3, 0, 0}));
+    munmap(map, 1);
 }
 
 // The threads of this process.
