@@ -99,7 +99,10 @@ void PathWatch::Watch() {
     std::vector<WatchedName> names;
     bool whole = true;
     for (const std::string& path : paths_) {
-        for (Step& step : StepsOnTheWay(path)) {
+        std::vector<Step> steps = StepsOnTheWay(path);
+        // A way not found (the working folder gone) cannot be watched.
+        if (steps.empty()) whole = false;
+        for (Step& step : steps) {
             // One folder is one watch, however often it is added.
             const int watch = inotify_add_watch(fd_, step.folder.c_str(), kFolderChanges);
             if (watch < 0) {
