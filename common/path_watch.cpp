@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -41,8 +42,9 @@ struct Step {
 // are taken in turn (a zone link may lead through another, "US/Eastern" to
 // "../America/New_York", or through a linked folder, "posix/America"). The
 // way ends at a part that is missing or cannot be read: its folder tells when
-// that changes.
-std::vector<Step> StepsOnTheWay(const std::string& path) {
+// that changes. A relative path starts at the working folder, whatever the
+// way to it: nothing, when that is not found.
+std::optional<std::vector<Step>> StepsOnTheWay(const std::string& path) {
     std::vector<Step> steps;
     std::vector<std::string> parts;
     PushParts(path, parts);
@@ -50,7 +52,7 @@ std::vector<Step> StepsOnTheWay(const std::string& path) {
     std::string resolved;
     if (!path.starts_with('/')) {
         std::array<char, PATH_MAX> working{};
-        if (!getcwd(working.data(), working.size())) return steps;
+        if (!getcwd(working.data(), working.size())) return std::nullopt;
         resolved = working.data();
         if (resolved == "/") resolved.clear();
     }
@@ -99,10 +101,12 @@ void PathWatch::Watch() {
     std::vector<WatchedName> names;
     bool whole = true;
     for (const std::string& path : paths_) {
-        std::vector<Step> steps = StepsOnTheWay(path);
-        // A way not found (the working folder gone) cannot be watched.
-        if (steps.empty()) whole = false;
-        for (Step& step : steps) {
+        std::optional<std::vector<Step>> steps = StepsOnTheWay(path);
+        if (!steps) {
+            whole = false;
+            continue;
+        }
+        for (Step& step : *steps) {
             // One folder is one watch, however often it is added.
             const int watch = inotify_add_watch(fd_, step.folder.c_str(), kFolderChanges);
             if (watch < 0) {
