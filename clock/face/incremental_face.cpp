@@ -43,6 +43,7 @@ void IncrementalFace::Paint(CDC& windowDC) {
             windowDC, CRect{0, 0, inputs_.clientWidth, inputs_.clientHeight}, snapshot_,
             inputs_.dialColor, inputs_.firstItem, inputs_.otherItems);
         secondTips_ = SecondHandTips(layers_->Layout());
+        timeWords_.Clear();
         shown_ = {};
         PlaceAndCompare(snapshot_);
         rebuild_ = false;
@@ -68,7 +69,7 @@ bool IncrementalFace::LayersShow(const CRect& clientRect, const ClockSnapshot& s
 void IncrementalFace::PlaceAndCompare(const ClockSnapshot& snapshot) {
     const FaceLayout& layout = layers_->Layout();
     PlaceTimeWords(layers_->PanelFontDC(), layout.clientWidth, layers_->TimeTop(), snapshot,
-                   shown_.words, next_.words);
+                   timeWords_, next_.words);
     PlaceTimeHands(snapshot, layout, PenTable::Width(PenRole::Dial), secondTips_, shown_.hands,
                    next_.hands);
     WhatMoved(shown_, next_, moves_);

@@ -75,6 +75,7 @@ class IncrementalFace {
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
     std::array<CPoint, 60> secondTips_{};
+    TimeWordTable timeWords_;  // in the layers' panel font
     // The record: where the words and hands are on the window now.
     Shown shown_;
     // What the last Advance decided, for the next Paint: the layers built

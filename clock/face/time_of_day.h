@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +30,40 @@ struct TimeWord {
     }
 };
 
+// The words of the time of day as one panel font measures them, by word
+// (hour, minute, second) and number: each word is made and measured the
+// first time it is shown, then only looked up: a second copies its three.
+class TimeWordTable {
+  public:
+    // What a word keeps: the text, its cell's width and its box within the
+    // cell (at 0, 0).
+    struct Measured {
+        std::string text;  // UTF-8
+        int advance = 0;
+        CRect box;
+    };
+
+    // Word `which` of `snapshot`'s time of day, measured on `dc` in its
+    // current font if it is not kept; a number no day has is measured each
+    // time.
+    const Measured& Word(CDC& dc, const ClockSnapshot& snapshot, size_t which);
+    // Forgets every word, as when the panel font may have changed.
+    void Clear();
+
+  private:
+    // Hours, minutes and seconds of a day are numbered below this.
+    static constexpr int32_t kNumbers = 60;
+    std::array<std::array<std::optional<Measured>, kNumbers>, 3> kept_;
+    Measured odd_;
+};
+
 // Puts in `words` the words of `snapshot`'s time of day, right-aligned at
-// `right` with their top at `top`, each measured on `dc` in its current font,
-// the panel font. Words that `before` holds at the same place in the text keep
-// their widths: only a new word is measured. The panel font's glyphs lie
-// within their cells, so a word's box holds all its ink. What `words` held is
-// written over, its storage kept.
+// `right` with their top at `top`, from `table`, which measures on `dc` in
+// its current font, the panel font. The panel font's glyphs lie within their
+// cells, so a word's box holds all its ink. What `words` held is written
+// over, its storage kept.
 void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
-                    const std::vector<TimeWord>& before, std::vector<TimeWord>& words);
+                    TimeWordTable& table, std::vector<TimeWord>& words);
 
 // The hour, minute or second hand: a line in the dial pen from the centre to
 // the centre plus `tip`.
