@@ -92,7 +92,7 @@ void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
     }
 }
 
-void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client, int band,
                std::vector<CRect>& boxes) {
     // How far the pen's ink reaches out of the line's own box: half the pen
     // at the round ends, and a pixel for rounding on either side.
@@ -106,10 +106,8 @@ void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
     const auto vAt = [&](int at) {
         return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
     };
-    constexpr int kBand = 72;
-    boxes.clear();
-    for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
-        const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);
+    for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += band) {
+        const int u1 = std::min(u0 + band, lineU1 + reach + 1);
         const double v0 = vAt(u0 - reach), v1 = vAt(u1 - 1 + reach);
         const int first = static_cast<int>(std::floor(std::min(v0, v1))) - reach;
         const int last = static_cast<int>(std::ceil(std::max(v0, v1))) + reach + 1;
@@ -144,8 +142,9 @@ void PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int
         if (hands[i] == before[i]) {
             hands[i].boxes = before[i].boxes;
         } else {
+            hands[i].boxes.clear();
             LineBoxes(center, {center.x + tips[i].x, center.y + tips[i].y}, penWidth, client,
-                      hands[i].boxes);
+                      kHandBand, hands[i].boxes);
         }
     }
 }

@@ -69,9 +69,10 @@ void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
 // the centre plus `tip`.
 struct TimeHand {
     CPoint tip;
-    // Hold every pixel the pen covers: bands six dozen pixels long along the
-    // line's longer direction, so a slanted hand of the usual face lies in
-    // one or two boxes and a long one needs well under the box around it
+    // Hold every pixel the pen covers: bands six dozen pixels long
+    // (kHandBand) along the line's longer direction, so a slanted hand of the
+    // usual face lies in one or two boxes and a long one needs well under the
+    // box around it
     // (each box is a copy, a clip and a request, which cost more than its
     // pixels: a second took a fifth fewer instructions than with bands of
     // two dozen). Within the client.
@@ -85,10 +86,13 @@ struct TimeHand {
 // Hour, minute and second, in the order they are drawn.
 using TimeHands = std::array<TimeHand, 3>;
 
-// Puts in `boxes` (written over) the boxes of a line from `from` to `to` drawn
-// with a pen `penWidth` wide, within `client`.
-void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+// Adds to `boxes` boxes that hold every pixel of a line from `from` to `to`
+// drawn with a pen `penWidth` wide, within `client`: bands `band` pixels long
+// along the line's longer direction.
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client, int band,
                std::vector<CRect>& boxes);
+// The band of a time hand's boxes.
+constexpr int kHandBand = 72;
 
 // Puts in `hands` where the time hands of `snapshot` lie on `layout` with a
 // pen `penWidth` wide. A hand whose tip `before` already has keeps its boxes;
