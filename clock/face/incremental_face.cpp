@@ -5,6 +5,16 @@
 #include "clock/face/face_layers.h"
 #include "clock/face/hands.h"
 
+namespace {
+
+// A hand's old pixels are put back in strips this long, which nest in its
+// boxes: far fewer pixels and rows of memory than its boxes, for a copy more
+// a strip.
+constexpr int kStripBand = 8;
+static_assert(kHandBand % kStripBand == 0);
+
+}  // namespace
+
 IncrementalFace::IncrementalFace() = default;
 IncrementalFace::~IncrementalFace() = default;
 
@@ -43,6 +53,7 @@ void IncrementalFace::Paint(CDC& windowDC) {
             windowDC, CRect{0, 0, inputs_.clientWidth, inputs_.clientHeight}, snapshot_,
             inputs_.dialColor, inputs_.firstItem, inputs_.otherItems);
         secondTips_ = SecondHandTips(layers_->Layout());
+        timeWords_.Clear();
         shown_ = {};
         PlaceAndCompare(snapshot_);
         rebuild_ = false;
@@ -68,7 +79,7 @@ bool IncrementalFace::LayersShow(const CRect& clientRect, const ClockSnapshot& s
 void IncrementalFace::PlaceAndCompare(const ClockSnapshot& snapshot) {
     const FaceLayout& layout = layers_->Layout();
     PlaceTimeWords(layers_->PanelFontDC(), layout.clientWidth, layers_->TimeTop(), snapshot,
-                   shown_.words, next_.words);
+                   timeWords_, next_.words);
     PlaceTimeHands(snapshot, layout, PenTable::Width(PenRole::Dial), secondTips_, shown_.hands,
                    next_.hands);
     WhatMoved(shown_, next_, moves_);
@@ -83,24 +94,33 @@ void IncrementalFace::WhatMoved(const Shown& was, const Shown& now, Moves& moves
     std::vector<CRect>& boxes = allBoxes_;
     boxes.clear();
     moves.wordDrawn.assign(now.words.size(), false);
+    moves.wordsWere.clear();
     const bool sameWords = was.words.size() == now.words.size();
     if (!sameWords) {
-        for (const TimeWord& word : was.words) boxes.push_back(word.box);
+        for (const TimeWord& word : was.words) moves.wordsWere.push_back(word.box);
     }
     for (size_t i = 0; i < now.words.size(); ++i) {
         if (sameWords && now.words[i] == was.words[i]) continue;
-        if (sameWords) boxes.push_back(was.words[i].box);
+        if (sameWords) moves.wordsWere.push_back(was.words[i].box);
         boxes.push_back(now.words[i].box);
         moves.wordDrawn[i] = true;
     }
+    boxes.insert(boxes.end(), moves.wordsWere.begin(), moves.wordsWere.end());
     std::vector<CRect>& handBoxes = handBoxes_;
     handBoxes.clear();
+    moves.handsWere.clear();
+    const FaceLayout& layout = layers_->Layout();
+    const CPoint center{layout.centerX, layout.centerY};
     for (size_t i = 0; i < now.hands.size(); ++i) {
         moves.handMoved[i] = now.hands[i] != was.hands[i];
         if (!moves.handMoved[i]) continue;
         for (const auto* hand : {&was.hands[i], &now.hands[i]}) {
             handBoxes.insert(handBoxes.end(), hand->boxes.begin(), hand->boxes.end());
         }
+        // Strips that nest in the hand's boxes, whose band they divide.
+        LineBoxes(center, {center.x + was.hands[i].tip.x, center.y + was.hands[i].tip.y},
+                  PenTable::Width(PenRole::Dial), {0, 0, layout.clientWidth, layout.clientHeight},
+                  kStripBand, moves.handsWere);
     }
     // A hand's boxes where it was and where it is lie mostly over each other.
     // Merged only with each other, they stay where the hands reach.
@@ -122,9 +142,11 @@ void IncrementalFace::WhatMoved(const Shown& was, const Shown& now, Moves& moves
 
 // Where a word is drawn the box is built up in the paint pass's order: the
 // layer under the time, the words, the layer over it. Anywhere else the still
-// face is all there is under the hands, which go over all: a hand that moved
-// lies wholly within the boxes. One that did not is drawn again only within
-// the box around those it crosses, once: the three are drawn in one opaque
+// face is all there is under the hands, which go over all: a box where a word
+// was is copied whole from it, and in a box only hands reach the window shows
+// it already but where the hands that moved were. A hand that moved lies
+// wholly within the boxes. One that did not is drawn again only within the
+// box around those it crosses, once: the three are drawn in one opaque
 // colour, and wherever the window was not put together again it shows the
 // hand already.
 void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& moves) {
@@ -135,10 +157,13 @@ void IncrementalFace::Compose(CDC& windowDC, const Shown& now, const Moves& move
         }
         return false;
     };
+    // The still face comes back where the hands that moved were, then
+    // wherever a word is or was, the box whole.
+    for (const CRect& strip : moves.handsWere) layers_->CopyStill(windowDC, strip);
     for (const CRect& box : moves.boxes) {
         if (underWord(box)) {
             layers_->CopyUnder(windowDC, box);
-        } else {
+        } else if (IntersectsAny(moves.wordsWere, box)) {
             layers_->CopyStill(windowDC, box);
         }
     }

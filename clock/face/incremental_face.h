@@ -60,6 +60,12 @@ class IncrementalFace {
         std::vector<CRect> boxes;
         std::vector<bool> wordDrawn;  // by the new record's words
         std::array<bool, std::tuple_size_v<TimeHands>> handMoved{};
+        // Where the words that changed were.
+        std::vector<CRect> wordsWere;
+        // Where the hands that moved were, in strips far narrower than their
+        // boxes: in a box that no word reaches, the window differs from the
+        // still face only under the hands.
+        std::vector<CRect> handsWere;
     };
 
     bool LayersShow(const CRect& clientRect, const ClockSnapshot& snapshot, COLORREF dialColor,
@@ -75,6 +81,7 @@ class IncrementalFace {
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
     std::array<CPoint, 60> secondTips_{};
+    TimeWordTable timeWords_;  // in the layers' panel font
     // The record: where the words and hands are on the window now.
     Shown shown_;
     // What the last Advance decided, for the next Paint: the layers built

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "clock/face/face_offset.h"
 #include "clock/face/hands.h"
@@ -29,38 +31,57 @@ bool IntersectsAny(const std::vector<CRect>& boxes, const CRect& box) {
     });
 }
 
+namespace {
+
+// A word's cell and the box of its text without the spaces around it, with
+// room for its shadow, one pixel right and down: all its ink.
+TimeWordTable::Measured Measure(CDC& dc, std::string text) {
+    TimeWordTable::Measured word;
+    const CSize cell = dc.GetTextExtentPoint32A(text);
+    word.advance = cell.cx;
+    const size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos) {
+        const size_t end = text.find_last_not_of(' ') + 1;
+        const int left = first == 0 ? 0 : dc.GetTextExtentPoint32A(text.substr(0, first)).cx;
+        const int width = first == 0 && end == text.size()
+                              ? cell.cx
+                              : dc.GetTextExtentPoint32A(text.substr(first, end - first)).cx;
+        word.box = {left, 0, left + width + 1, cell.cy + 1};
+    }
+    word.text = std::move(text);
+    return word;
+}
+
+}  // namespace
+
+const TimeWordTable::Measured& TimeWordTable::Word(CDC& dc, const ClockSnapshot& snapshot,
+                                                   size_t which) {
+    // Each word is made from its own number alone.
+    const int32_t number = std::array{snapshot.hour, snapshot.minute, snapshot.second}[which];
+    const auto make = [&] { return Measure(dc, std::move(FormatTimeWords(snapshot)[which])); };
+    if (number < 0 || number >= kNumbers) return odd_ = make();
+    std::optional<Measured>& kept = kept_[which][static_cast<size_t>(number)];
+    if (!kept) kept = make();
+    return *kept;
+}
+
+void TimeWordTable::Clear() {
+    for (auto& words : kept_) words.fill(std::nullopt);
+}
+
 void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
-                    const std::vector<TimeWord>& before, std::vector<TimeWord>& words) {
+                    TimeWordTable& table, std::vector<TimeWord>& words) {
     // Each word where it stands in the whole text, which is as wide as its
     // words together: exact for fonts that do not kern across a space, as
-    // the panel font does not. A word's box is placed within its cell as the
-    // same word's was, or measured.
-    TimeWords texts = FormatTimeWords(snapshot);
-    words.resize(texts.size());
+    // the panel font does not.
+    words.resize(std::tuple_size_v<TimeWords>);
     int whole = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const TimeWordTable::Measured& measured = table.Word(dc, snapshot, i);
         TimeWord& word = words[i];
-        word.text = std::move(texts[i]);
-        word.box = {};
-        if (i < before.size() && before[i].text == word.text) {
-            word.advance = before[i].advance;
-            word.box = before[i].box;
-            word.box.OffsetRect(-before[i].cell.x, -before[i].cell.y);
-        } else {
-            const CSize cell = dc.GetTextExtentPoint32A(word.text);
-            word.advance = cell.cx;
-            const size_t first = word.text.find_first_not_of(' ');
-            if (first != std::string::npos) {
-                const size_t end = word.text.find_last_not_of(' ') + 1;
-                const int left =
-                    first == 0 ? 0 : dc.GetTextExtentPoint32A(word.text.substr(0, first)).cx;
-                const int width =
-                    first == 0 && end == word.text.size()
-                        ? cell.cx
-                        : dc.GetTextExtentPoint32A(word.text.substr(first, end - first)).cx;
-                word.box = {left, 0, left + width + 1, cell.cy + 1};
-            }
-        }
+        word.text = measured.text;
+        word.advance = measured.advance;
+        word.box = measured.box;
         whole += word.advance;
     }
     int x = right - whole;
@@ -71,7 +92,7 @@ void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
     }
 }
 
-void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client, int band,
                std::vector<CRect>& boxes) {
     // How far the pen's ink reaches out of the line's own box: half the pen
     // at the round ends, and a pixel for rounding on either side.
@@ -85,10 +106,8 @@ void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
     const auto vAt = [&](int at) {
         return v(from) + slope * (std::clamp(at, lineU0, lineU1) - u(from));
     };
-    constexpr int kBand = 72;
-    boxes.clear();
-    for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += kBand) {
-        const int u1 = std::min(u0 + kBand, lineU1 + reach + 1);
+    for (int u0 = lineU0 - reach; u0 <= lineU1 + reach; u0 += band) {
+        const int u1 = std::min(u0 + band, lineU1 + reach + 1);
         const double v0 = vAt(u0 - reach), v1 = vAt(u1 - 1 + reach);
         const int first = static_cast<int>(std::floor(std::min(v0, v1))) - reach;
         const int last = static_cast<int>(std::ceil(std::max(v0, v1))) + reach + 1;
@@ -123,8 +142,9 @@ void PlaceTimeHands(const ClockSnapshot& snapshot, const FaceLayout& layout, int
         if (hands[i] == before[i]) {
             hands[i].boxes = before[i].boxes;
         } else {
+            hands[i].boxes.clear();
             LineBoxes(center, {center.x + tips[i].x, center.y + tips[i].y}, penWidth, client,
-                      hands[i].boxes);
+                      kHandBand, hands[i].boxes);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,22 +30,49 @@ struct TimeWord {
     }
 };
 
+// The words of the time of day as one panel font measures them, by word
+// (hour, minute, second) and number: each word is made and measured the
+// first time it is shown, then only looked up: a second copies its three.
+class TimeWordTable {
+  public:
+    // What a word keeps: the text, its cell's width and its box within the
+    // cell (at 0, 0).
+    struct Measured {
+        std::string text;  // UTF-8
+        int advance = 0;
+        CRect box;
+    };
+
+    // Word `which` of `snapshot`'s time of day, measured on `dc` in its
+    // current font if it is not kept; a number no day has is measured each
+    // time.
+    const Measured& Word(CDC& dc, const ClockSnapshot& snapshot, size_t which);
+    // Forgets every word, as when the panel font may have changed.
+    void Clear();
+
+  private:
+    // Hours, minutes and seconds of a day are numbered below this.
+    static constexpr int32_t kNumbers = 60;
+    std::array<std::array<std::optional<Measured>, kNumbers>, 3> kept_;
+    Measured odd_;
+};
+
 // Puts in `words` the words of `snapshot`'s time of day, right-aligned at
-// `right` with their top at `top`, each measured on `dc` in its current font,
-// the panel font. Words that `before` holds at the same place in the text keep
-// their widths: only a new word is measured. The panel font's glyphs lie
-// within their cells, so a word's box holds all its ink. What `words` held is
-// written over, its storage kept.
+// `right` with their top at `top`, from `table`, which measures on `dc` in
+// its current font, the panel font. The panel font's glyphs lie within their
+// cells, so a word's box holds all its ink. What `words` held is written
+// over, its storage kept.
 void PlaceTimeWords(CDC& dc, int right, int top, const ClockSnapshot& snapshot,
-                    const std::vector<TimeWord>& before, std::vector<TimeWord>& words);
+                    TimeWordTable& table, std::vector<TimeWord>& words);
 
 // The hour, minute or second hand: a line in the dial pen from the centre to
 // the centre plus `tip`.
 struct TimeHand {
     CPoint tip;
-    // Hold every pixel the pen covers: bands six dozen pixels long along the
-    // line's longer direction, so a slanted hand of the usual face lies in
-    // one or two boxes and a long one needs well under the box around it
+    // Hold every pixel the pen covers: bands six dozen pixels long
+    // (kHandBand) along the line's longer direction, so a slanted hand of the
+    // usual face lies in one or two boxes and a long one needs well under the
+    // box around it
     // (each box is a copy, a clip and a request, which cost more than its
     // pixels: a second took a fifth fewer instructions than with bands of
     // two dozen). Within the client.
@@ -57,10 +86,13 @@ struct TimeHand {
 // Hour, minute and second, in the order they are drawn.
 using TimeHands = std::array<TimeHand, 3>;
 
-// Puts in `boxes` (written over) the boxes of a line from `from` to `to` drawn
-// with a pen `penWidth` wide, within `client`.
-void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client,
+// Adds to `boxes` boxes that hold every pixel of a line from `from` to `to`
+// drawn with a pen `penWidth` wide, within `client`: bands `band` pixels long
+// along the line's longer direction.
+void LineBoxes(CPoint from, CPoint to, int penWidth, const CRect& client, int band,
                std::vector<CRect>& boxes);
+// The band of a time hand's boxes.
+constexpr int kHandBand = 72;
 
 // Puts in `hands` where the time hands of `snapshot` lie on `layout` with a
 // pen `penWidth` wide. A hand whose tip `before` already has keeps its boxes;

@@ -63,6 +63,7 @@ struct Second {
     int width;
     int height;
     std::function<void()> edit;  // files changed just before this second
+    bool leap = false;           // shown as second 60 of the minute before
 };
 
 class IncrementalFaceTest : public testing::Test {
@@ -77,7 +78,12 @@ class IncrementalFaceTest : public testing::Test {
     // changes) and whole with the paint pass, and compares every pixel.
     void Run(const std::vector<Second>& seconds) {
         for (const Second& s : seconds) {
-            const ClockSnapshot snapshot = SnapshotAt(s.time);
+            ClockSnapshot snapshot = SnapshotAt(s.time);
+            if (s.leap) {
+                const ClockSnapshot before = SnapshotAt(s.time - 1s);
+                snapshot = MakeClockSnapshot(before.year, before.month, before.day, before.hour,
+                                             before.minute, 60, before.weekday);
+            }
             SCOPED_TRACE(testing::Message()
                          << snapshot.year << '-' << snapshot.month << '-' << snapshot.day << ' '
                          << snapshot.hour << ':' << snapshot.minute << ':' << snapshot.second
@@ -204,6 +210,17 @@ TEST_F(IncrementalFaceTest, EverySecondAcrossTheEndsOfMinuteHourDayMonthAndYear)
     EXPECT_EQ(painted_, 200);
     EXPECT_GT(ordinary_, 190);
     RecordProperty("largest_copied_per_mille", static_cast<int>(largest_));
+}
+
+// A leap second reads as second 60, which no minute's words or hand places
+// hold, and the next day begins after it.
+TEST_F(IncrementalFaceTest, ALeapSecondAtTheEndOfAYear) {
+    std::vector<Second> timeline = Consecutive(At(2008, 12, 31, 23, 59, 58), 4);
+    timeline[2].leap = true;
+    timeline[3].time = timeline[2].time;
+    Run(timeline);
+    EXPECT_EQ(painted_, 4);
+    EXPECT_EQ(ordinary_, 2);  // 23:59:59 and 23:59:60
 }
 
 TEST_F(IncrementalFaceTest, ResizesToWideTallSmallAndTiny) {
