@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "clock/face/face_layers.h"
+#include "clock/face/face_offset.h"
 #include "clock/face/hands.h"
 
 namespace {
@@ -12,6 +13,10 @@ namespace {
 // a strip.
 constexpr int kStripBand = 8;
 static_assert(kHandBand % kStripBand == 0);
+
+int MinuteOfDay(const ClockSnapshot& snapshot) {
+    return snapshot.hour * 60 + snapshot.minute;
+}
 
 }  // namespace
 
@@ -54,11 +59,14 @@ void IncrementalFace::Paint(CDC& windowDC) {
             inputs_.dialColor, inputs_.firstItem, inputs_.otherItems);
         secondTips_ = SecondHandTips(layers_->Layout());
         timeWords_.Clear();
+        // Not in the paint that starts the clock: from its next minute on.
+        placesDrawn_ = MinuteOfDay(snapshot_);
         shown_ = {};
         PlaceAndCompare(snapshot_);
         rebuild_ = false;
     }
     Compose(windowDC, next_, moves_);
+    DrawMinutesPlaces(windowDC, snapshot_);
     // The record that was shown before keeps its storage for the next second.
     std::swap(shown_, next_);
     advanced_ = false;
@@ -199,4 +207,35 @@ void IncrementalFace::DrawWords(CDC& dc, const Shown& now, const Moves& moves) {
         const TimeWord& word = now.words[i];
         if (moves.wordDrawn[i]) dc.TextOutA(word.cell.x, word.cell.y, word.text);
     }
+}
+
+// The layer keeps the pixels of each line it draws, and making them is the
+// dearest part of a second: most of Qt's painting runs for it, cold after
+// the sleep. The minute hand takes a new place every few seconds, so the
+// places it takes in the rest of the minute, and the hour hand's in the next,
+// are drawn in its first second, within an empty clip: nothing shows, and the
+// seconds after find them made. Not where the hand takes more places than the
+// layer keeps beside the second hand's sixty.
+void IncrementalFace::DrawMinutesPlaces(CDC& windowDC, const ClockSnapshot& snapshot) {
+    constexpr size_t kMostPlaces = 16;
+    if (MinuteOfDay(snapshot) == placesDrawn_) return;
+    placesDrawn_ = MinuteOfDay(snapshot);
+    const FaceLayout& layout = layers_->Layout();
+    std::array<CPoint, kMostPlaces> places;
+    size_t count = 0;
+    ClockSnapshot later = snapshot;
+    for (; later.second < 60; ++later.second) {
+        const CPoint tip = FaceOffset(ComputeHandAngles(later).minute, layout.minuteHandLength);
+        if (count > 0 && tip.x == places[count - 1].x && tip.y == places[count - 1].y) continue;
+        if (count + 1 == kMostPlaces) return;
+        places[count++] = tip;
+    }
+    later.second = 0;
+    later.minute = (snapshot.minute + 1) % 60;
+    later.hour12 = later.minute == 0 ? (snapshot.hour12 + 1) % 12 : snapshot.hour12;
+    places[count++] = FaceOffset(ComputeHandAngles(later).hour, layout.hourHandLength);
+    windowDC.IntersectClipRect(CRect{});
+    for (size_t i = 0; i < count; ++i) DrawHand(windowDC, layers_->DialPen(), layout, places[i]);
+    windowDC.SelectClipRgn(nullptr);
+    windowDC.SelectStockObject(BLACK_PEN);
 }

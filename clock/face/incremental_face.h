@@ -77,6 +77,7 @@ class IncrementalFace {
     void WhatMoved(const Shown& was, const Shown& now, Moves& moves);
     void Compose(CDC& windowDC, const Shown& now, const Moves& moves);
     void DrawWords(CDC& dc, const Shown& now, const Moves& moves);
+    void DrawMinutesPlaces(CDC& windowDC, const ClockSnapshot& snapshot);
 
     LayerInputs inputs_;
     std::unique_ptr<FaceLayers> layers_;
@@ -91,6 +92,9 @@ class IncrementalFace {
     bool rebuild_ = true;
     Shown next_;
     Moves moves_;
+    // The minute (hour × 60 + minute) whose hand places were last drawn
+    // ahead; -1 for none since the layers were built.
+    int placesDrawn_ = -1;
     // Room for working out the moves, kept between seconds.
     std::vector<CRect> handBoxes_, allBoxes_;
 };
